@@ -1,0 +1,67 @@
+#pragma once
+// Behaviour attached to an object, with the lifecycle of the frame loop.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool destroyPending() const { return destroyPending_; }
+  // Deferred to the end of the frame.
+  void destroy();
+
+  // Starts a timed sequence owned by this component: it runs at once up to its first wait and
+  // stops (its frame freed) when this component's object is deactivated or destroyed.
+  SequenceHandle startSequence(Sequence seq);
+  void stopSequence(const SequenceHandle& h);
+  void stopAllSequences();
+  // Calls fn once after `seconds` of game time; stops like a sequence.
+  SequenceHandle invoke(std::function<void()> fn, float seconds);
+
+  // Lifecycle, called by the runtime.
+  virtual void awake() {}  // once, when first active: singletons claim their instance here
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}  // once, before the first update
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onDestroy() {}
+  // Physics callbacks; `other` is the collider of the other object.
+  virtual void onTriggerEnter2D(Collider2D& other) {}
+  virtual void onTriggerExit2D(Collider2D& other) {}
+  virtual void onCollisionEnter2D(Collider2D& other) {}
+  virtual void onCollisionExit2D(Collider2D& other) {}
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable has run without a matching onDisable
+  bool destroyPending_ = false;
+  bool registered_ = false;
+  size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/Runtime.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_runtime = nullptr;
+}
+
+Runtime* Runtime::current() { return g_runtime; }
+
+float Time::deltaTime() { return g_runtime ? g_runtime->clock().delta : 0; }
+double Time::time() { return g_runtime ? g_runtime->clock().time : 0; }
+uint64_t Time::frameCount() { return g_runtime ? g_runtime->clock().frame : 0; }
+
+Runtime::Runtime() : previous_(g_runtime) { g_runtime = this; }
+
+Runtime::~Runtime() {
+  scheduler_.stopAll();
+  scenes_.unloadAll();
+  g_runtime = previous_;
+}
+
+void Runtime::registerComponent(Component* c) {
+  c->registered_ = true;
+  c->registryIndex_ = components_.size();
+  components_.push_back(c);
+  pendingStart_.push_back(c);
+  ++liveComponents_;
+}
+
+void Runtime::unregisterComponent(Component* c) {
+  if (!c->registered_) return;
+  c->registered_ = false;
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
+    components_[c->registryIndex_] = nullptr;
+  for (auto& p : pendingStart_)
+    if (p == c) p = nullptr;
+  --liveComponents_;
+}
+
+void Runtime::queueDestroy(GameObject* o) { destroyObjects_.push_back(o); }
+void Runtime::queueDestroy(Component* c) { destroyComponents_.push_back(c); }
+
+void Runtime::startPending() {
+  std::vector<Component*> pending;
+  pending.swap(pendingStart_);
+  for (Component* c : pending) {
+    if (!c) continue;
+    if (c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->start();
+    } else {
+      pendingStart_.push_back(c);  // starts once it is first active and enabled
+    }
+  }
+}
+
+void Runtime::step(float dt) {
+  Runtime* previous = g_runtime;
+  g_runtime = this;
+
+  clock_.frame += 1;
+  if (clock_.frame > 1) clock_.time += clock_.delta;
+  clock_.delta = dt;
+
+  input_.beginFrame();
+  events_.process(input_);
+
+  scenes_.advance();
+
+  startPending();
+
+  physics_.step();
+
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+  }
+
+  scheduler_.runFrame();
+
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+  }
+
+  if (renderer_) renderer_->render();
+
+  scheduler_.runEndOfFrame();
+
+  flushDestroyed();
+  g_runtime = previous;
+}
+
+void Runtime::flushDestroyed() {
+  // Destroying may queue more (onDestroy destroying others); loop until quiet.
+  for (int round = 0; round < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty());
+       ++round) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& h : comps) {
+      Component* c = h.get();
+      if (!c) continue;
+      GameObject& o = c->gameObject();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->onDisable();
+      }
+      scheduler_.stopOwnedBy(c);
+      c->onDestroy();
+      auto& v = o.components_;
+      for (auto it = v.begin(); it != v.end(); ++it)
+        if (it->get() == c) {
+          auto owned = std::move(*it);
+          v.erase(it);
+          break;
+        }
+    }
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& h : objs) {
+      GameObject* o = h.get();
+      if (!o) continue;
+      Scene::destroyObject(o);
+    }
+  }
+  // Drop the update slots of components that went away.
+  if (components_.size() > 64 && liveComponents_ * 2 < components_.size()) {
+    std::vector<Component*> kept;
+    kept.reserve(liveComponents_);
+    for (Component* c : components_)
+      if (c) {
+        c->registryIndex_ = kept.size();
+        kept.push_back(c);
+      }
+    components_.swap(kept);
+  }
+  std::erase(pendingStart_, nullptr);
+}
+
+}  // namespace engine

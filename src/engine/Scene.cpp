@@ -1,0 +1,153 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+namespace {
+void callDestroy(GameObject* o) {
+  for (size_t i = 0; i < o->components().size(); ++i) {
+    Component* c = o->components()[i].get();
+    c->onDestroy();
+  }
+  for (size_t i = 0; i < o->childCount(); ++i) callDestroy(o->child(i));
+}
+
+GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& v, const std::string& name,
+                   bool includeInactive) {
+  for (auto& o : v) {
+    if (!includeInactive && !o->activeInHierarchy()) continue;
+    if (o->name() == name) return o.get();
+    if (auto* f = o->findDeep(name, includeInactive)) return f;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { destroyAll(); }
+
+GameObject* Scene::findRoot(const std::string& name) const {
+  for (auto& o : roots_)
+    if (o->name() == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::find(const std::string& name, bool includeInactive) const {
+  return findIn(roots_, name, includeInactive);
+}
+
+void Scene::destroyObject(GameObject* o) {
+  o->destroyPending_ = true;
+  o->refreshActive(false);  // onDisable everywhere below, sequences stopped
+  callDestroy(o);
+  auto& v = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
+  auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == o; });
+  if (it != v.end()) {
+    auto owned = std::move(*it);
+    v.erase(it);
+  }
+}
+
+void Scene::destroyAll() {
+  loaded_ = false;
+  while (!roots_.empty()) destroyObject(roots_.back().get());
+}
+
+SceneManager::SceneManager()
+    : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+SceneManager::~SceneManager() { unloadAll(); }
+
+void SceneManager::unloadAll() {
+  if (active_) active_->destroyAll();
+  if (persistent_) persistent_->destroyAll();
+}
+
+void SceneManager::registerScene(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
+
+void SceneManager::loadScene(const std::string& name) {
+  if (!hasScene(name)) {
+    Log::error("no scene named " + name);
+    return;
+  }
+  pendingSync_ = name;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene = name;
+  if (!hasScene(name)) {
+    Log::error("no scene named " + name);
+    op->progress = 1;
+    op->isDone = true;
+    return op;
+  }
+  pendingAsync_ = op;
+  asyncStep_ = 0;
+  return op;
+}
+
+void SceneManager::dontDestroyOnLoad(GameObject* root) {
+  if (!root || root->parent()) {
+    Log::warning("only root objects can be kept across scene loads");
+    return;
+  }
+  Scene* from = root->scene();
+  if (from == persistent_.get()) return;
+  auto& v = from->roots_;
+  auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == root; });
+  if (it == v.end()) return;
+  auto owned = std::move(*it);
+  v.erase(it);
+  root->setSceneRecursive(persistent_.get());
+  persistent_->roots_.push_back(std::move(owned));
+}
+
+void SceneManager::loadNow(const std::string& name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    Log::error("no scene named " + name);
+    return;
+  }
+  // The old scene goes first: its single instances count as none once it is unloaded.
+  active_->destroyAll();
+  auto next = std::make_unique<Scene>(name);
+  active_ = std::move(next);
+  building_ = active_.get();
+  it->second(*active_);
+  building_ = nullptr;
+  Log::info("scene loaded: " + name);
+}
+
+void SceneManager::advance() {
+  if (!pendingSync_.empty()) {
+    std::string name = std::move(pendingSync_);
+    pendingSync_.clear();
+    pendingAsync_.reset();
+    loadNow(name);
+    return;
+  }
+  if (!pendingAsync_) return;
+  auto op = pendingAsync_;
+  if (op->progress < 0.9f) {
+    // Loading is simulated in three steps; the scene is built at activation.
+    ++asyncStep_;
+    op->progress = std::min(0.9f, 0.3f * asyncStep_);
+    return;
+  }
+  if (!op->allowSceneActivation) return;
+  pendingAsync_.reset();
+  loadNow(op->scene);
+  op->progress = 1;
+  op->isDone = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Starts the game: in a window, or headless with the fixed step for tests and scripts.
+//   campus [--headless] [--script FILE|-] [--seed N] [--data-dir DIR]
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "core/Game.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/ScriptDriver.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  bool hasSeed = false;
+  unsigned long long seed = 0;
+  std::string dataDir;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      try {
+        o.seed = std::stoull(v);
+      } catch (...) {
+        return false;
+      }
+      o.hasSeed = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!parse(argc, argv, opt)) {
+    std::cerr << "usage: campus [--headless] [--script FILE|-] [--seed N] [--data-dir DIR]\n";
+    return 2;
+  }
+  if (!opt.dataDir.empty()) engine::Files::setDataFolder(opt.dataDir);
+  if (opt.hasSeed) engine::Random::seed(opt.seed);
+
+  engine::Runtime rt;
+  game::registerScenes(rt.scenes());
+  rt.scenes().loadNow(game::kFirstScene);
+
+  engine::ScriptDriver driver(rt);
+  driver.setQuitCheck([] { return engine::Application::quitRequested(); });
+  if (!opt.headless) engine::Log::warning("no window front end in this build; running headless");
+
+  if (!opt.script.empty()) {
+    int failures = 0;
+    if (opt.script == "-") {
+      failures = driver.run(std::cin);
+    } else {
+      std::ifstream f(opt.script);
+      if (!f) {
+        std::cerr << "cannot read script " << opt.script << "\n";
+        return 2;
+      }
+      failures = driver.run(f);
+    }
+    if (failures) std::cerr << failures << " script command(s) failed\n";
+    return failures ? 1 : 0;
+  }
+  while (!engine::Application::quitRequested()) rt.step();
+  return 0;
+}

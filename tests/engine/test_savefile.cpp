@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cereal/types/map.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/Crc32.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SaveFile.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh data folder per test, removed afterwards.
+class TempDataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/campus-test-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    Files::setDataFolder(dir_);
+    Log::startCapture();
+  }
+  void TearDown() override {
+    Log::stopCapture();
+    Files::setDataFolder({});
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void spit(const std::string& p, std::string_view bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  fs::path dir_;
+};
+
+TEST(Crc32Test, MatchesTheStandardCheckValues) {
+  const auto crc = [](std::string_view s, uint32_t seed = 0) {
+    return crc32(s.data(), s.size(), seed);
+  };
+  EXPECT_EQ(crc("123456789"), 0xCBF43926u);
+  EXPECT_EQ(crc("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+  EXPECT_EQ(crc(""), 0u);
+  EXPECT_EQ(crc(std::string_view("\0", 1)), 0xD202EF8Du);
+  // Continuing from an earlier result gives the checksum of the whole.
+  EXPECT_EQ(crc("6789", crc("12345")), 0xCBF43926u);
+  EXPECT_EQ(crc32(nullptr, 10, 7), 7u);
+}
+
+using FilesTest = TempDataFolder;
+
+TEST_F(FilesTest, DataFolderFollowsOverrideThenEnvironmentThenXdg) {
+  struct SavedEnv {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<SavedEnv> saved;
+  for (const char* name : {"CAMPUS_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
+    const char* v = getenv(name);
+    saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+  }
+
+  EXPECT_EQ(Files::dataFolder(), dir_);
+  Files::setDataFolder(dir_ / "over/ride/");
+  EXPECT_EQ(Files::persistentPath(), (dir_ / "over/ride").string());  // no trailing slash
+  EXPECT_TRUE(fs::is_directory(dir_ / "over/ride"));
+
+  Files::setDataFolder({});
+  setenv("CAMPUS_DATA_DIR", (dir_ / "env").c_str(), 1);
+  EXPECT_EQ(Files::dataFolder(), dir_ / "env");
+
+  Files::setDataFolder({});  // re-resolve
+  unsetenv("CAMPUS_DATA_DIR");
+  setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+  EXPECT_EQ(Files::dataFolder(), dir_ / "xdg/campus-life/campus");
+  EXPECT_TRUE(fs::is_directory(dir_ / "xdg/campus-life/campus"));
+
+  Files::setAppName("other-org", "other");
+  EXPECT_EQ(Files::dataFolder(), dir_ / "xdg/other-org/other");
+  Files::setAppName("campus-life", "campus");
+
+  setenv("XDG_DATA_HOME", "relative/path", 1);  // ignored, as the XDG rules say
+  setenv("HOME", (dir_ / "home").c_str(), 1);
+  Files::setDataFolder({});
+  EXPECT_EQ(Files::dataFolder(), dir_ / "home/.local/share/campus-life/campus");
+  unsetenv("XDG_DATA_HOME");
+  Files::setDataFolder({});
+  EXPECT_EQ(Files::persistentPath() + "/player.save",
+            (dir_ / "home/.local/share/campus-life/campus/player.save").string());
+
+  for (const SavedEnv& e : saved) {
+    if (e.value) {
+      setenv(e.name, e.value->c_str(), 1);
+    } else {
+      unsetenv(e.name);
+    }
+  }
+}
+
+TEST_F(FilesTest, ReadAllIsBoundedAndQuietAboutMissingFiles) {
+  EXPECT_EQ(Files::readAll(path("missing")), std::nullopt);
+  EXPECT_FALSE(Log::contains("missing", LogLevel::Warning));
+  EXPECT_FALSE(Files::exists(path("missing")));
+
+  const std::string bytes("a\0b中", 6);
+  spit(path("f"), bytes);
+  EXPECT_TRUE(Files::exists(path("f")));
+  EXPECT_EQ(Files::readAll(path("f")), bytes);
+  EXPECT_EQ(Files::readAll(path("f"), 6), bytes);
+  EXPECT_EQ(Files::readAll(path("f"), 5), std::nullopt);
+  EXPECT_TRUE(Log::contains("over the limit", LogLevel::Warning));
+  spit(path("empty"), "");
+  EXPECT_EQ(Files::readAll(path("empty")), "");
+  EXPECT_EQ(Files::readAll(dir_), std::nullopt);  // a folder is not a file
+}
+
+TEST_F(FilesTest, WriteAtomicReplacesAndLeavesNoTemporary) {
+  const std::string p = path("sub/dir/a.save");  // missing folders are created
+  ASSERT_TRUE(Files::writeAtomic(p, "first"));
+  EXPECT_EQ(slurp(p), "first");
+  ASSERT_TRUE(Files::writeAtomic(p, std::string(100000, 'x')));
+  EXPECT_EQ(slurp(p), std::string(100000, 'x'));
+  ASSERT_TRUE(Files::writeAtomic(p, ""));
+  EXPECT_EQ(slurp(p), "");
+  EXPECT_FALSE(fs::exists(p + ".tmp"));
+
+  // A stale temporary from an interrupted save is simply overwritten.
+  spit(p + ".tmp", "stale");
+  ASSERT_TRUE(Files::writeAtomic(p, "second"));
+  EXPECT_EQ(slurp(p), "second");
+  EXPECT_FALSE(fs::exists(p + ".tmp"));
+
+  EXPECT_TRUE(Files::remove(p));
+  EXPECT_FALSE(Files::exists(p));
+  EXPECT_TRUE(Files::remove(p));  // already gone
+}
+
+TEST_F(FilesTest, WriteAtomicFailureKeepsTheOldFile) {
+  // The target is a folder: the rename fails after the temporary was written.
+  fs::create_directory(path("folder"));
+  EXPECT_FALSE(Files::writeAtomic(path("folder"), "data"));
+  EXPECT_TRUE(fs::is_directory(path("folder")));
+  EXPECT_FALSE(fs::exists(path("folder.tmp")));
+  EXPECT_TRUE(Log::contains("folder", LogLevel::Error));
+
+  // The temporary name is taken by a folder: nothing can be written; the old file survives
+  // and the folder that is not ours stays.
+  spit(path("old.save"), "old");
+  fs::create_directory(path("old.save.tmp"));
+  EXPECT_FALSE(Files::writeAtomic(path("old.save"), "new"));
+  EXPECT_EQ(slurp(path("old.save")), "old");
+  EXPECT_TRUE(fs::is_directory(path("old.save.tmp")));
+
+  // The parent is a file.
+  spit(path("plain"), "x");
+  EXPECT_FALSE(Files::writeAtomic(path("plain/child"), "data"));
+  EXPECT_EQ(slurp(path("plain")), "x");
+}
+
+enum class Mood : int8_t { Calm, Tired = 7, Excited = -3 };
+
+struct Course {
+  std::string name;
+  float score = 0;
+  template <class A>
+  void serialize(A& ar) {
+    ar(name, score);
+  }
+  bool operator==(const Course&) const = default;
+};
+
+struct PlayerRecord {
+  std::string name;
+  int64_t money = 0;
+  double hours = 0;
+  Mood mood = Mood::Calm;
+  std::vector<std::string> friends;
+  std::map<std::string, int> flags;
+  std::vector<Course> courses;
+  template <class A>
+  void serialize(A& ar) {
+    ar(name, money, hours, mood, friends, flags, courses);
+  }
+  bool operator==(const PlayerRecord&) const = default;
+};
+
+struct SmallRecord {
+  std::string name;
+  template <class A>
+  void serialize(A& ar) {
+    ar(name);
+  }
+};
+
+struct WiderRecord {
+  std::string name;
+  std::vector<std::string> more;
+  std::string tail;
+  template <class A>
+  void serialize(A& ar) {
+    ar(name, more, tail);
+  }
+};
+
+PlayerRecord samplePlayer() {
+  PlayerRecord r;
+  r.name = std::string("李明\t\n\0x", 10);
+  r.money = -1234567890123;
+  r.hours = 0.1 + 0.2;
+  r.mood = Mood::Excited;
+  r.friends = {"王芳", "", "张伟"};
+  r.flags = {{"有存档3.0", 1}, {"社团", -5}};
+  r.courses = {{"高等数学", 91.5f}, {"英语", 0.3f}};
+  return r;
+}
+
+using SaveFileTest = TempDataFolder;
+
+TEST_F(SaveFileTest, RoundTripsARecord) {
+  const std::string p = Files::persistentPath() + "/player.save";
+  const PlayerRecord r = samplePlayer();
+  ASSERT_TRUE(SaveFile::write(p, r));
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), r);
+  EXPECT_EQ(slurp(p).substr(0, 4), "CSAV");
+
+  ASSERT_TRUE(SaveFile::write(p, PlayerRecord{}));  // overwrite with an empty record
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), PlayerRecord{});
+  EXPECT_FALSE(Log::contains("", LogLevel::Warning));
+}
+
+TEST_F(SaveFileTest, MissingFileIsInfoNotWarning) {
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(path("none.save")), std::nullopt);
+  EXPECT_TRUE(Log::contains("none.save", LogLevel::Info));
+  EXPECT_FALSE(Log::contains("none.save", LogLevel::Warning));
+}
+
+TEST_F(SaveFileTest, EveryTruncationIsRefused) {
+  const std::string p = path("t.save");
+  ASSERT_TRUE(SaveFile::write(p, samplePlayer()));
+  const std::string full = slurp(p);
+  for (size_t n = 0; n < full.size(); ++n) {
+    spit(p, std::string_view(full).substr(0, n));
+    Log::startCapture();
+    EXPECT_EQ(SaveFile::read<PlayerRecord>(p), std::nullopt) << "cut at " << n;
+    EXPECT_TRUE(Log::contains("t.save", LogLevel::Warning)) << "cut at " << n;
+  }
+}
+
+TEST_F(SaveFileTest, EveryFlippedByteIsRefused) {
+  const std::string p = path("f.save");
+  ASSERT_TRUE(SaveFile::write(p, samplePlayer()));
+  const std::string full = slurp(p);
+  for (size_t i = 0; i < full.size(); ++i) {
+    for (unsigned char mask : {0x01, 0x80, 0xFF}) {
+      std::string damaged = full;
+      damaged[i] = static_cast<char>(damaged[i] ^ mask);
+      spit(p, damaged);
+      EXPECT_EQ(SaveFile::read<PlayerRecord>(p), std::nullopt) << "byte " << i;
+    }
+  }
+  // Extra bytes after the payload are refused too.
+  spit(p, full + "x");
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), std::nullopt);
+  EXPECT_TRUE(Log::contains("file holds", LogLevel::Warning));
+}
+
+TEST_F(SaveFileTest, OtherFormatVersionIsRefused) {
+  const std::string p = path("v.save");
+  ASSERT_TRUE(SaveFile::write(p, samplePlayer(), 2));
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), std::nullopt);
+  EXPECT_TRUE(Log::contains("format version 2, expected 1", LogLevel::Warning));
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p, 2), samplePlayer());
+}
+
+TEST_F(SaveFileTest, LeftoverTemporaryDoesNotAffectTheSave) {
+  const std::string p = path("c.save");
+  ASSERT_TRUE(SaveFile::write(p, samplePlayer()));
+  // A crash during the next save leaves a half-written temporary beside the good file.
+  spit(p + ".tmp", SaveFile::encode("half").substr(0, 10));
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), samplePlayer());
+  PlayerRecord next = samplePlayer();
+  next.money = 1;
+  ASSERT_TRUE(SaveFile::write(p, next));
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), next);
+  EXPECT_FALSE(fs::exists(p + ".tmp"));
+}
+
+TEST_F(SaveFileTest, HugeLengthFieldIsRefusedWithoutAllocating) {
+  const std::string p = path("h.save");
+  for (uint64_t length : {SaveFile::kMaxPayload + 1, uint64_t{1} << 62, ~uint64_t{0}}) {
+    std::string file = SaveFile::encode("abc");
+    for (int i = 0; i < 8; ++i) file[8 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+    spit(p, file);
+    Log::startCapture();
+    EXPECT_EQ(SaveFile::readPayload(p), std::nullopt);
+    EXPECT_TRUE(Log::contains("over the limit", LogLevel::Warning)) << length;
+  }
+  EXPECT_FALSE(SaveFile::writePayload(p, std::string(SaveFile::kMaxPayload + 1, 'x')));
+}
+
+TEST_F(SaveFileTest, RecordOfAnotherShapeIsRefused) {
+  const std::string p = path("s.save");
+  ASSERT_TRUE(SaveFile::write(p, SmallRecord{"小"}));
+  EXPECT_EQ(SaveFile::read<WiderRecord>(p), std::nullopt);  // runs out of data
+  EXPECT_TRUE(Log::contains("decoding failed", LogLevel::Warning));
+
+  ASSERT_TRUE(SaveFile::write(p, WiderRecord{"大", {"a"}, "b"}));
+  EXPECT_EQ(SaveFile::read<SmallRecord>(p), std::nullopt);  // data left over
+  EXPECT_TRUE(Log::contains("longer than the record", LogLevel::Warning));
+
+  // A valid frame whose payload claims an absurd string length.
+  ASSERT_TRUE(SaveFile::writePayload(p, std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8)));
+  EXPECT_EQ(SaveFile::read<SmallRecord>(p), std::nullopt);
+}
+
+TEST_F(SaveFileTest, WriteFailureIsReported) {
+  fs::create_directory(path("taken"));
+  EXPECT_FALSE(SaveFile::write(path("taken"), samplePlayer()));
+  EXPECT_TRUE(Log::contains("taken", LogLevel::Error));
+}
+
+}  // namespace
