@@ -1,6 +1,7 @@
 // Timed sequences: waits, nesting, stopping with the owner, delayed calls and the frame order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,10 +73,13 @@ Sequence phases() {
 }
 
 Sequence untilFlag(std::shared_ptr<bool> flag, std::shared_ptr<int> checks) {
-  co_await Wait::until([flag, checks] {
+  // The predicate is a named local: a capturing lambda temporary in the co_await expression
+  // itself would be destroyed twice by GCC 12.
+  std::function<bool()> ready = [flag, checks] {
     ++*checks;
     return *flag;
-  });
+  };
+  co_await Wait::until(ready);
   note("until:done");
 }
 
