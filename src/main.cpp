@@ -12,6 +12,8 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "engine/Time.h"
+#include "engine/sdl/Frontend.h"
 
 namespace {
 
@@ -65,12 +67,22 @@ int main(int argc, char** argv) {
   if (opt.hasSeed) engine::Random::seed(opt.seed);
 
   engine::Runtime rt;
+  // The window opens before the first scene, so its font measures the first layout and its
+  // sound device plays the first music. Scripts run frame by frame without waiting for vsync.
+  engine::sdl::Frontend window;
+  const bool windowed = !opt.headless && window.open("campus", {.vsync = opt.script.empty()});
+  if (!opt.headless && !windowed)
+    engine::Log::warning("no window could be opened; running headless");
   game::registerScenes(rt.scenes());
   rt.scenes().loadNow(game::kFirstScene);
 
   engine::ScriptDriver driver(rt);
   driver.setQuitCheck([] { return engine::Application::quitRequested(); });
-  if (!opt.headless) engine::Log::warning("no window front end in this build; running headless");
+  if (windowed) {
+    rt.setRenderer(&window);
+    driver.setFrameRunner([&] { window.frame(rt, engine::Time::kFixedStep); });
+    driver.setScreenshot([&](const std::string& path) { return window.screenshot(path); });
+  }
 
   if (!opt.script.empty()) {
     int failures = 0;
@@ -87,6 +99,11 @@ int main(int argc, char** argv) {
     if (failures) std::cerr << failures << " script command(s) failed\n";
     return failures ? 1 : 0;
   }
-  while (!engine::Application::quitRequested()) rt.step();
+  while (!engine::Application::quitRequested()) {
+    if (windowed)
+      window.frame(rt);
+    else
+      rt.step();
+  }
   return 0;
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 Component::~Component() {
-  if (Runtime* rt = Runtime::current()) {
+  if (Runtime* rt = runtime_) {
     rt->scheduler().stopOwnedBy(this);
     rt->unregisterComponent(this);
   }

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider2D;
+class Runtime;
 
 class Component : public Object {
  public:
@@ -54,6 +55,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class Scene;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -62,6 +64,7 @@ class Component : public Object {
   bool destroyPending_ = false;
   bool registered_ = false;
   size_t registryIndex_ = 0;
+  Runtime* runtime_ = nullptr;  // the runtime that updates it
 };
 
 }  // namespace engine

@@ -62,7 +62,8 @@ struct Groups {
 
 Groups groupsOn(const GameObject& o, Groups in) {
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<ui::CanvasGroup*>(c.get()); g && g->enabled() && !g->destroyPending()) {
+    if (auto* g = dynamic_cast<ui::CanvasGroup*>(c.get());
+        g && g->enabled() && !g->destroyPending()) {
       in.blocks = in.blocks && g->blocksRaycasts;
       in.interactable = in.interactable && g->interactable;
     }

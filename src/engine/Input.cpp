@@ -13,6 +13,12 @@ void InputState::beginFrame() {
   while (!queue_.empty()) {
     Event& e = queue_.front();
     if ((e.kind == EventKind::Down || e.kind == EventKind::Up) && changed) break;
+    // Text and keys keep their order and count: a key already seen this frame, or text after a
+    // key (or a key after text), waits for the next frame.
+    if (e.kind == EventKind::Key &&
+        (!text_.empty() || keys_.find(static_cast<char>(e.key)) != std::string::npos))
+      break;
+    if (e.kind == EventKind::Text && !keys_.empty()) break;
     switch (e.kind) {
       case EventKind::Down:
         pos_ = e.pos;

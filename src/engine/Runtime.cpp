@@ -25,6 +25,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::registerComponent(Component* c) {
+  c->runtime_ = this;
   c->registered_ = true;
   c->registryIndex_ = components_.size();
   components_.push_back(c);
@@ -112,7 +113,7 @@ void Runtime::flushDestroyed() {
         c->onDisable();
       }
       scheduler_.stopOwnedBy(c);
-      c->onDestroy();
+      if (c->awoken_) c->onDestroy();
       auto& v = o.components_;
       for (auto it = v.begin(); it != v.end(); ++it)
         if (it->get() == c) {

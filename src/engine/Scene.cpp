@@ -9,14 +9,17 @@
 namespace engine {
 
 namespace {
-void callDestroy(GameObject* o) {
+}  // namespace
+
+void Scene::callDestroy(GameObject* o) {
   for (size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
-    c->onDestroy();
+    if (c->awoken_) c->onDestroy();  // one that never woke has nothing to tear down
   }
   for (size_t i = 0; i < o->childCount(); ++i) callDestroy(o->child(i));
 }
 
+namespace {
 GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& v, const std::string& name,
                    bool includeInactive) {
   for (auto& o : v) {

@@ -27,6 +27,7 @@ class Scene {
   friend class GameObject;
   friend class SceneManager;
   void destroyAll();
+  static void callDestroy(GameObject* o);
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   bool loaded_ = true;

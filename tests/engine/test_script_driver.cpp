@@ -43,11 +43,16 @@ struct ScriptDriverTest : ::testing::Test {
 TEST_F(ScriptDriverTest, ClicksAButtonAndChecksTexts) {
   RunResult r = runCampus(
       "frames 5\n"
-      "expect-text * 开始\n"
-      "expect-active StartButton\n"
-      "click 开始\n"
-      "expect-text Title 欢迎入学\n"
-      "dump-tree " + dir + "/tree.json\n",
+      "expect-text * 新的开始\n"
+      "expect-active NewGameButton\n"
+      "expect-inactive SelectCharacterPanel\n"
+      "wait 4.5\n"  // the start-up video and its fade
+      "click 新的开始\n"
+      "wait 1.2\n"  // the black cover in, the panel, the cover out
+      "expect-active SelectCharacterPanel\n"
+      "expect-text * 已选择\n"
+      "dump-tree " +
+          dir + "/tree.json\n",
       dir);
   EXPECT_EQ(r.exitCode, 0) << r.output;
   std::ifstream tree(dir + "/tree.json");
@@ -59,14 +64,14 @@ TEST_F(ScriptDriverTest, ClicksAButtonAndChecksTexts) {
 TEST_F(ScriptDriverTest, FailedExpectationsSayWhatWasFoundAndExitNonZero) {
   RunResult r = runCampus(
       "expect-text Title 不存在的字\n"
-      "expect-inactive StartButton\n"
+      "expect-inactive NewGameButton\n"
       "click Nowhere\n"
       "bogus\n"
       "frames 2\n",
       dir);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.output.find("found: Title=\"校园生活\""), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("StartButton is active, expected inactive"), std::string::npos);
+  EXPECT_NE(r.output.find("found: Title=\"我的大学时光\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("NewGameButton is active, expected inactive"), std::string::npos);
   EXPECT_NE(r.output.find("no active object or text named \"Nowhere\""), std::string::npos);
   EXPECT_NE(r.output.find("unknown command \"bogus\""), std::string::npos);
   EXPECT_NE(r.output.find("4 script command(s) failed"), std::string::npos);

@@ -50,7 +50,8 @@ TEST_F(UiInputField, TypesChineseAndErasesOneCodePointAtATime) {
   key(InputState::kBackspace);  // nothing left: no change, no call
   EXPECT_EQ(f->text, "");
   EXPECT_TRUE(f->placeholder->enabled());
-  EXPECT_EQ(changes, (std::vector<std::string>{"李", "李小明", "李小明a", "李小明", "李小", "李", ""}));
+  EXPECT_EQ(changes,
+            (std::vector<std::string>{"李", "李小明", "李小明a", "李小明", "李小", "李", ""}));
 }
 
 TEST_F(UiInputField, CharacterLimitCountsCodePoints) {

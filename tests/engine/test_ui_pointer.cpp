@@ -99,7 +99,8 @@ TEST_F(UiPointer, CanvasGroupsAndInteractableDecideWhoGetsTheClick) {
     tap(spot);
     EXPECT_EQ(front, c.front);
     EXPECT_EQ(back, c.back);
-    EXPECT_EQ(fb->click(), c.groupEnabled ? c.interactable && c.buttonInteractable : c.buttonInteractable);
+    EXPECT_EQ(fb->click(),
+              c.groupEnabled ? c.interactable && c.buttonInteractable : c.buttonInteractable);
   }
 }
 
@@ -201,7 +202,9 @@ TEST_F(UiPointer, ToggleFlipsOnClickAndShowsItsCheckMark) {
   mark->getComponent<ui::Image>()->raycastTarget = false;
   t->graphic = mark->getComponent<ui::Graphic>();
   std::vector<bool> seen;
+  int changes = 0;
   t->onValueChanged.addListener([&](bool on) { seen.push_back(on); });
+  t->onValueChanged.addListener([&] { ++changes; });  // may ignore the value
   rt.step();
   ASSERT_TRUE(t->isOn());
   EXPECT_TRUE(mark->getComponent<ui::Image>()->enabled());
@@ -212,6 +215,7 @@ TEST_F(UiPointer, ToggleFlipsOnClickAndShowsItsCheckMark) {
   tap(*o);
   EXPECT_TRUE(t->isOn());
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(changes, 2);
 
   t->setIsOnWithoutNotify(false);
   t->setIsOn(false);  // no change, no call

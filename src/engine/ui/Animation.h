@@ -12,8 +12,8 @@ namespace engine::ui {
 
 class Animation : public Component {
  public:
-  std::string clip = "default";  // the clip played automatically
-  float length = 1;              // seconds, for clips added without their own length
+  std::string clip = "default";   // the clip played automatically
+  float length = 1;               // seconds, for clips added without their own length
   bool playAutomatically = true;  // at start, and again each time it is enabled
   // After a clip has played to its end (not when stopped); the clip has stopped by then.
   Signal<const std::string&> onEnd;

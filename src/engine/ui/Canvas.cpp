@@ -30,6 +30,19 @@ std::vector<Canvas*> Canvas::inDrawOrder() {
   return es ? es->canvasesInDrawOrder() : std::vector<Canvas*>{};
 }
 
+namespace {
+void visit(GameObject& o, const std::function<void(GameObject&)>& fn) {
+  if (!o.activeInHierarchy() || o.destroyPending()) return;
+  fn(o);
+  // Index loop: drawing code may not add children, but a callback could.
+  for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), fn);
+}
+}  // namespace
+
+void Canvas::forEachInDrawOrder(const std::function<void(GameObject&)>& fn) {
+  for (Canvas* c : inDrawOrder()) visit(c->gameObject(), fn);
+}
+
 Vec2 screenCenter(const GameObject& o) {
   const Transform& t = o.transform();
   if (t.isRect()) return t.worldRect().center();

@@ -3,6 +3,7 @@
 // origin lower-left, y up). Everything under it is drawn and hit-tested in tree order: later
 // siblings over earlier ones, children over their parent. Canvases stack by sortingOrder, then
 // by tree order. A canvas under another canvas is simply part of the outer one's tree.
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,6 +25,10 @@ class Canvas : public Component {
 
   // Active outermost canvases of the running runtime, bottom first: the order to draw them in.
   static std::vector<Canvas*> inDrawOrder();
+  // Every active object of those canvases in the order to draw them: canvas by canvas, each
+  // object before its children, earlier siblings before later ones. The pointer is tested in
+  // exactly the reverse order.
+  static void forEachInDrawOrder(const std::function<void(GameObject&)>& fn);
 };
 
 // The centre of an object on screen in canvas pixels: the middle of an interface object's

@@ -5,7 +5,9 @@
 
 namespace engine::ui {
 
-float Graphic::effectiveAlpha() const { return clamp01(color.a) * CanvasGroup::alphaAt(gameObject()); }
+float Graphic::effectiveAlpha() const {
+  return clamp01(color.a) * CanvasGroup::alphaAt(gameObject());
+}
 
 Color Graphic::modulate(Color c) const {
   return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b,

@@ -42,7 +42,8 @@ void HorizontalOrVerticalLayoutGroup::arrange(int axis) {
     for (GameObject* k : kids) {
       Sizes s = sizesOf(*k, axis);
       if (controls(axis)) {
-        const float w = s.flexible > 0 ? std::max(inner, s.preferred) : s.preferred;
+        // Controlled children never spill out of the row across it: wrapped text wraps.
+        const float w = s.flexible > 0 ? inner : std::min(inner, s.preferred);
         setChildAlongAxis(*k, axis, paddingStart(axis) + (inner - w) * align, w);
       } else {
         const float w = childSize(*k, axis);

@@ -4,7 +4,9 @@
 // childControlWidth/Height: the group sets the children's sizes from their preferred sizes
 // (LayoutRebuilder::preferredSize); otherwise sizes are left alone. childForceExpandWidth/
 // Height: children share the spare room along the row/column (their slots grow; controlled
-// children grow with them), and controlled children fill the cross direction.
+// children grow with them), and controlled children fill the cross direction. Across the
+// row/column a controlled child is never wider than the room inside the padding; along it,
+// controlled children keep their preferred sizes even when they overflow.
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui {
@@ -30,7 +32,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   };
   Sizes sizesOf(const GameObject& child, int axis) const;
   bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
-  bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
+  bool expands(int axis) const {
+    return axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  }
   bool vertical_;
 };
 

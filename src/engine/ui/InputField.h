@@ -13,9 +13,9 @@ namespace engine::ui {
 class InputField : public Selectable {
  public:
   std::string text;
-  Handle<Text> textComponent;  // shows `text` (colour tags are not interpreted)
+  Handle<Text> textComponent;   // shows `text` (colour tags are not interpreted)
   Handle<Graphic> placeholder;  // shown while `text` is empty
-  int characterLimit = 0;      // in code points; 0: no limit
+  int characterLimit = 0;       // in code points; 0: no limit
   bool readOnly = false;
   // After every change by the player, with the new text.
   Signal<const std::string&> onValueChanged;

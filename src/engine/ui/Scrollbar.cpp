@@ -46,7 +46,8 @@ void Scrollbar::lateUpdate() {
 
 Rect Scrollbar::track() const {
   GameObject* h = handleRect.get();
-  if (h && h->parent() && h->parent()->transform().isRect()) return h->parent()->transform().worldRect();
+  if (h && h->parent() && h->parent()->transform().isRect())
+    return h->parent()->transform().worldRect();
   return transform().worldRect();
 }
 

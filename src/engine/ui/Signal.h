@@ -1,5 +1,6 @@
 #pragma once
 // A list of listeners called in the order they were added, like the events widgets expose.
+#include <concepts>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -21,6 +22,11 @@ class Signal {
     if (!fn) return 0;
     listeners_.push_back({++lastId_, std::move(fn)});
     return lastId_;
+  }
+  // A listener that does not care about the arguments.
+  template <class F>
+  requires(sizeof...(Args) > 0 && std::invocable<F&>) uint64_t addListener(F fn) {
+    return addListener(Listener([fn = std::move(fn)](Args...) mutable { fn(); }));
   }
   void removeListener(uint64_t id) {
     std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });

@@ -11,7 +11,7 @@ class SpriteRenderer : public Component {
  public:
   std::string sprite;  // resource name without extension; empty draws a plain box
   Color color = Color::white();
-  Vec2 size{1, 1};     // world units, before the object's scale
+  Vec2 size{1, 1};       // world units, before the object's scale
   int sortingOrder = 0;  // higher draws on top; equal orders draw in tree order
   bool flipX = false;
   bool flipY = false;

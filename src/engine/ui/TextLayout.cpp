@@ -11,7 +11,9 @@ namespace {
 // Float sums of advances land a hair above round widths; do not break for that.
 constexpr float kFit = 0.01f;
 
-void appendCodePoint(std::string& out, char32_t cp) { out += encodeUtf8(std::u32string_view(&cp, 1)); }
+void appendCodePoint(std::string& out, char32_t cp) {
+  out += encodeUtf8(std::u32string_view(&cp, 1));
+}
 }  // namespace
 
 std::vector<TextLine> layoutLines(std::string_view text, int fontSize, float maxWidth, bool wrap,

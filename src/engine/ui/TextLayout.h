@@ -10,8 +10,8 @@ namespace engine::ui {
 
 // A run of one colour within a line.
 struct TextRun {
-  std::string text;   // UTF-8, without colour tags
-  uint32_t rgba = 0;  // 0xRRGGBBAA: the tag's colour, or the default passed to layoutLines
+  std::string text;      // UTF-8, without colour tags
+  uint32_t rgba = 0;     // 0xRRGGBBAA: the tag's colour, or the default passed to layoutLines
   bool colored = false;  // a colour tag applies
   float width = 0;
 };

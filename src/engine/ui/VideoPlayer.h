@@ -10,8 +10,8 @@ namespace engine::ui {
 
 class VideoPlayer : public Component {
  public:
-  std::string clip;  // resource name without extension
-  float length = 0;  // seconds
+  std::string clip;         // resource name without extension
+  float length = 0;         // seconds
   bool playOnAwake = true;  // starts at start()
   bool isLooping = false;
   // Each time the end is reached: a looping player goes on from the start, another stops.

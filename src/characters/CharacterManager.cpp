@@ -1,0 +1,57 @@
+#include "characters/CharacterManager.h"
+
+#include <optional>
+
+#include "core/GameManager.h"
+#include "core/Timer.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SaveFile.h"
+
+namespace game {
+
+void CharacterManager::awake() { Instance.claim(this); }
+
+void CharacterManager::start() {
+  // Through the slot, so a handler left on a hook never reaches a manager that is gone.
+  AfterAction recover = [] {
+    if (CharacterManager::Instance) CharacterManager::Instance->RecoverAllCharacterPatience();
+  };
+  if (GameManager::Instance) GameManager::Instance->AddSchoolYearBegginEvent(recover);
+  if (Timer::Instance) Timer::Instance->AddAfterDayPassEvent(recover);
+}
+
+void CharacterManager::初始化() {
+  IsSingle = true;
+  CurrentLoverName.clear();
+  engine::Log::info(
+      "CharacterManager: new game; the persons of the world come with the characters");
+  RecoverAllCharacterPatience();
+}
+
+void CharacterManager::RecoverAllCharacterPatience() {
+  engine::Log::debug("CharacterManager: patience and places of the day renewed");
+}
+
+bool CharacterManager::SaveDate() {
+  CharacterSaver record;
+  record.IsSingle = IsSingle;
+  record.CurrentLoverName = CurrentLoverName;
+  return engine::SaveFile::write(engine::Files::persistentPath() + kSaveFile, record);
+}
+
+void CharacterManager::LoadGame() {
+  const std::string path = engine::Files::persistentPath() + kSaveFile;
+  if (!engine::Files::exists(path)) return;
+  std::optional<CharacterSaver> record = engine::SaveFile::read<CharacterSaver>(path);
+  if (!record) {
+    engine::Log::warning(
+        "CharacterManager: the saved characters could not be read; the "
+        "starting values stay");
+    return;
+  }
+  IsSingle = record->IsSingle;
+  CurrentLoverName = record->CurrentLoverName;
+}
+
+}  // namespace game

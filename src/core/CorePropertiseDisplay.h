@@ -1,0 +1,39 @@
+#pragma once
+// The attribute panel: wisdom, memory, charm, imagination and (in the coding world) coding
+// skill, shown red when the mood lowers them, with the mood penalty in the title.
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+class CorePropertiseDisplay : public engine::Component {
+ public:
+  engine::ui::Text* Wisdom = nullptr;
+  engine::ui::Text* 记忆力 = nullptr;
+  engine::ui::Text* Charm = nullptr;
+  engine::ui::Text* 想象力 = nullptr;
+  engine::ui::Text* 编程 = nullptr;
+  engine::ui::Text* Title = nullptr;
+
+  void ShowTitle();
+  void update() override;
+
+  // "display(+gain/天)", the display value red and whole when the mood lowers it.
+  static std::string WithGain(float display, float real, float gain);
+  // The same without the daily gain.
+  static std::string Plain(float display, float real);
+};
+
+// The panel with its title and five rows ("Title", "Wisdom", "记忆力", "Charm", "想象力",
+// "编程").
+engine::GameObject* buildAttributePanel(engine::GameObject* parent);
+
+}  // namespace game

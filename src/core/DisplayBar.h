@@ -1,0 +1,59 @@
+#pragma once
+// One status bar (mood, action points, health, hunger, sleepiness): it reads its value every
+// frame, slides its fill, writes caption and value, and shows the warning tip that applies.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+class CharacterStatTips;
+
+class DisplayBar : public engine::Component {
+ public:
+  // "Happiness", "ActionPoint", "Health", "Hunger" or "Strength" (scene value).
+  std::string DisplayPropertyName;
+  engine::GameObject* BarRect = nullptr;  // the fill that slides
+  float step = 5.4f;
+  float maxStep = 389.2f;
+  engine::ui::Text* Display = nullptr;  // first text on or beneath the bar at creation
+  std::string originText;               // that text's content at creation: the caption
+  CharacterStatTips* cst = nullptr;     // the tip box beneath the bar
+  engine::GameObject* AdsButton = nullptr;
+
+  // Slides the fill left by whole steps for the missing fraction.
+  void MoveBar(float percent);
+  // Opens the ad offer box for this bar's value (mood, action points, health).
+  void ShowAdsPanel();
+
+  // The hub's OpenAdsPanel, which the hub sets when it is built; until then a log line.
+  static inline std::function<void(AdsBoxType)> OpenAdsPanel;
+
+  void awake() override;
+  void start() override { Refresh(); }
+  void update() override { Refresh(); }
+
+ private:
+  void Refresh();
+};
+
+// Makes a row of status bars under `parent`, one per (property name, caption) pair, each with
+// its caption text, fill "BarRect", tip box "Tips" and ad button "AdsButton". Returns the row.
+struct StatusBarSetup {
+  std::string DisplayPropertyName;
+  std::string Caption;
+};
+engine::GameObject* buildStatusBars(engine::GameObject* parent,
+                                    const std::vector<StatusBarSetup>& bars);
+
+}  // namespace game

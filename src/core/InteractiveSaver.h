@@ -1,0 +1,29 @@
+#pragma once
+// The hub's record in "/intera.save", written whole by the day pass. The hub keeps this state
+// for the phone and the characters: the contacts, the send-once chat scripts already
+// delivered, the confessions, the ranked game, the basketball rate. The lists of videos,
+// goods, coding projects and make-up items join the record, in their places after the
+// confessions and after the win points, with the apps that own them.
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct InteractiveManagerDateSaver {
+  std::vector<std::string> MailistName;                   // contacts, in list order
+  std::vector<std::string> RecieveMailFirstSentenceList;  // send-once scripts delivered
+  std::vector<std::string> CharacterThatHaveCompress;     // confessed to
+  int 篮球赛胜率 = 40;
+  int CurrentWinRate = 30;
+  int CurrentWinPoint = 0;
+
+  template <class A>
+  void serialize(A& a) {
+    a(MailistName, RecieveMailFirstSentenceList, CharacterThatHaveCompress, 篮球赛胜率,
+      CurrentWinRate, CurrentWinPoint);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The bed in the dormitory: usable while the protagonist stands in its trigger area (its
+// talking icon shows then), and a tap on it opens the bed panel through the hub.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MyBed : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> TalkingIcon;
+
+  bool GetIsActive() const { return IsActive; }
+  // Opens the bed panel (the hub's OpenMyBedPanel); the name is the desk's, as both are
+  // served alike.
+  void OpenMyTable();
+
+  void start() override;
+  void onTriggerEnter2D(engine::Collider2D& other) override;
+  void onTriggerExit2D(engine::Collider2D& other) override;
+
+ private:
+  bool IsActive = false;
+};
+
+// Makes the bed of a place's trigger area `area`: the component and its talking icon above the
+// area. Returns the component.
+MyBed* attachMyBed(engine::GameObject* area);
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The desk in the dormitory: usable while the protagonist stands in its trigger area (its
+// talking icon shows then), and a tap on it opens the desk screen through the hub.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MyTable : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> TalkingIcon;
+
+  bool GetIsActive() const { return IsActive; }
+  // Opens the desk screen (the hub's OpenMyTablePanel).
+  void OpenMyTable();
+
+  void start() override;
+  void onTriggerEnter2D(engine::Collider2D& other) override;
+  void onTriggerExit2D(engine::Collider2D& other) override;
+
+ private:
+  bool IsActive = false;
+};
+
+// Makes the desk of a place's trigger area `area`: the component and its talking icon above
+// the area. Returns the component.
+MyTable* attachMyTable(engine::GameObject* area);
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#pragma once
+// The authored description of one campus place, read from the world's scene file, and the
+// builder that makes the place's world objects from it. A place is rebuilt from this
+// description every time the protagonist enters it.
+//
+// XML shape of one place (attributes not given take the defaults shown):
+//
+//   <Place Name="宿舍"                      the name shown and looked up (unique in a world)
+//          CameraFix="false"                a fixed camera, or one that follows between:
+//          CameraMinX="0" CameraMaxX="0"
+//          OpenType="Always"                the only open type there is
+//          OpenTime="0" CloseTime="24" DayNightChange="false"   kept, not read
+//          Background="">                   sprite of the backdrop (empty: none)
+//     <Background Width="20" Height="10" X="0" Y="0"/>          optional size and position
+//     <LeftWall X="-9" Y="0" Width="1" Height="20"/>            optional; solid
+//     <RightWall X="9" Y="0" Width="1" Height="20"/>            optional; solid
+//     <Desk X="-3" Y="-1" Width="2" Height="2"/>                optional trigger "MyTable"
+//     <Bed X="4" Y="-1" Width="3" Height="2"/>                  optional trigger "MyBed"
+//     <Group Type="Always"                  Always | Random | Event | Character | Year
+//            RandomRate="0"                 Random: shown when RandomRate < the day's roll
+//            AbsentWhenEvent="false" AbsentEvent=""    Event: names joined with "，"
+//            AppearWhenEvent="false" AppearEvent=""
+//            Character=""                   Character and Year: a character of the world
+//            AppearYear="1">                Year: the first school year (1..4) shown
+//       <Label Name="书架"                   object name; the first label's name keys the roll
+//              Kind="Item"                  Character | Item | Nobody
+//              Text="书架"                   the name shown above it (default: Name)
+//              X="1" Y="0"                  world position
+//              Width="1.5" Height="2">      trigger area
+//         <Options> … </Options>            the option list, kept as raw XML
+//       </Label>
+//     </Group>
+//   </Place>
+//
+// A label may belong to several groups: a later <Label> with a name already declared in the
+// same place refers to that label (its other attributes are ignored), and the later group's
+// decision is the one that stands.
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+enum class LabelDisplayType { Always = 0, Random = 1, Event = 2, Character = 3, Year = 4 };
+enum class PlaceOpenType { Always = 0 };
+
+// Parses a member name ("Random"); false when it is not one.
+bool parseLabelDisplayType(const std::string& name, LabelDisplayType& out);
+
+// An axis-aligned area in the world: centre and size.
+struct AreaData {
+  engine::Vec2 position;
+  engine::Vec2 size{1, 1};
+};
+
+struct LabelData {
+  std::string Name;
+  std::string Text;
+  NpcLabelType Kind = NpcLabelType::Item;
+  engine::Vec2 Position;
+  engine::Vec2 TriggerSize{1, 1};
+  // The label's <Options> children, kept for the label's option list. They live in
+  // OptionsDocument, which this record shares, so they outlive the scene file's document.
+  std::vector<pugi::xml_node> Options;
+  std::shared_ptr<pugi::xml_document> OptionsDocument;
+};
+
+// One display rule as authored: the names of its labels (in the place's label list) and how
+// it decides.
+struct LabelGroupData {
+  LabelDisplayType Type = LabelDisplayType::Always;
+  int RandomRate = 0;
+  bool AbsentWhenEventHappen = false;
+  std::string AbsentEventName;
+  bool AppearWhenEventHappen = false;
+  std::string AppearEventName;
+  std::string CharacterName;
+  int AppearYear = 1;
+  std::vector<std::string> LabelNames;
+};
+
+struct PlaceData {
+  std::string PlaceName;
+  bool IsCameraFix = false;
+  float CameraMaxX = 0;
+  float CameraMinX = 0;
+  PlaceOpenType placeOpenType = PlaceOpenType::Always;
+  int PlaceOpenTime = 0;
+  int PlaceCloseTime = 24;
+  bool IsDayNightChange = false;
+  std::string BackgroundSprite;
+  AreaData Background{{0, 0}, {20, 10}};
+  std::optional<AreaData> LeftWall, RightWall, Desk, Bed;
+  std::vector<LabelData> Labels;  // each label once, in order of first declaration
+  std::vector<LabelGroupData> Groups;
+
+  const LabelData* findLabel(const std::string& name) const;
+};
+
+// Reads one <Place> element. Unknown names and malformed numbers are logged and take the
+// default; a place without a name is refused (nullopt, logged).
+std::optional<PlaceData> parsePlace(pugi::xml_node node);
+
+// Makes the place's world objects under `holder`: a root named after the place carrying its
+// GameScenes (with the display rules wired to the label objects), the backdrop, the walls
+// "LeftWall"/"RightWall", the desk "MyTable" and bed "MyBed" trigger areas, and one object per
+// label with its trigger area and a name in the world ("Name" child). The rules are not applied
+// here; showing the place does that. Returns the root.
+engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data);
+
+}  // namespace game

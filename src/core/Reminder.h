@@ -1,0 +1,53 @@
+#pragma once
+// Reminder texts of the desk: the book pile's study state, the thesis, and the phone and
+// computer icons that light up for unread messages and mail.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+enum class ReminderType { Book = 0, Computer = 1, Phone = 2, GraduationThesis = 3 };
+
+class Reminder : public engine::Component {
+ public:
+  ReminderType reminderType = ReminderType::Book;
+  engine::ui::Image* PhoneImage = nullptr;
+  engine::ui::Image* ComputerImage = nullptr;
+  std::string PhoneNormalImage, PhoneActiveImage, ComputerNormalImage, ComputerActiveImage;
+
+  void awake() override;
+  void update() override;
+
+  // The text for a reminder of the book pile or the thesis on `day`.
+  static std::string BookText(bool studiedToday, int notPassed, int day);
+  static std::string ThesisText(bool studiedToday, int day);
+
+  // ---------------------------------------------------------------------------------------
+  // Answers of services built later: the subjects below the pass line this year
+  // (SubjectManager.GetCurrentNotPassSubject), unread e-mail (InteractiveManager.CheckUnreadMail)
+  // and unread chat messages (InteractiveManager.CheckUnreadMessage). Until those exist the
+  // stand-ins answer 0 and false; the later services replace the bodies in Reminder.cpp with
+  // direct calls; tests set the answers here.
+  // ---------------------------------------------------------------------------------------
+  static inline std::function<int()> NotPassSubjectSource;
+  static inline std::function<bool()> UnreadMailSource;
+  static inline std::function<bool()> UnreadMessageSource;
+
+ private:
+  engine::ui::Text* text_ = nullptr;
+};
+
+// A reminder text; for Phone and Computer also the icon image "Icon" it lights up.
+engine::GameObject* buildReminder(engine::GameObject* parent, ReminderType type);
+
+}  // namespace game

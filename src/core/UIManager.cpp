@@ -1,0 +1,2 @@
+#include "core/UIManager.h"
+// UIManager has no behaviour beyond claiming its instance (see the header).

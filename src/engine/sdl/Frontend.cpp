@@ -1,0 +1,334 @@
+#include "engine/sdl/Frontend.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/EventSystem.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kLogicalW = static_cast<int>(Runtime::kScreenWidth);
+constexpr int kLogicalH = static_cast<int>(Runtime::kScreenHeight);
+constexpr double kCapSeconds = 1.0 / 60.0;
+}  // namespace
+
+uint32_t Pixels::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+Frontend::Frontend() = default;
+
+Frontend::~Frontend() { close(); }
+
+bool Frontend::open(const std::string& title, FrontendOptions options) {
+  if (window_) return true;
+  // Touch is handled as touch; SDL must not also turn it into mouse clicks (or back).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::error(std::string("cannot start the window system: ") + SDL_GetError());
+    return false;
+  }
+  ownsVideo_ = true;
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kLogicalW, kLogicalH, flags);
+  if (!window_) {
+    Log::error(std::string("cannot open the window: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  // The offscreen driver's "accelerated" renderer is GL emulated on the processor, slower than
+  // SDL's own software renderer and less predictable pixel for pixel: draw in software there
+  // (SDL_RENDER_DRIVER still decides when set). Elsewhere software is the fallback.
+  const bool offscreen = driver && std::string(driver) == "offscreen";
+  // Left to itself SDL shows a software renderer's picture through a second, GL renderer
+  // (emulated on the processor here), which costs more than drawing the frame: offscreen
+  // there is no screen to show it on, so the picture stays in plain memory.
+  if (offscreen && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!offscreen || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    renderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Log::error(std::string("cannot make a renderer: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  // Software renderers wait out the refresh by themselves unless told otherwise.
+  SDL_RenderSetVSync(renderer_, options.vsync ? 1 : 0);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0)
+      Log::error(std::string("cannot start the font engine: ") + TTF_GetError());
+    else
+      ownsTtf_ = true;
+  }
+  fonts_ = std::make_unique<FontLibrary>();
+  if (TTF_WasInit() && fonts_->open()) {
+    ui::TextMetrics::setCurrent(fonts_.get());
+    metricsPlugged_ = true;
+  }
+  texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+  sprites_ = std::make_unique<SpriteCache>(renderer_, *fonts_);
+  drawer_ = std::make_unique<SceneDrawer>(renderer_, *texts_, *sprites_);
+
+  audio_ = std::make_unique<SdlAudioBackend>();
+  if (options.audio && audio_->open()) {
+    AudioBackend::setCurrent(audio_.get());
+    audioPlugged_ = true;
+  }
+
+  SDL_StartTextInput();
+  lastFrame_ = 0;
+  Log::info(std::string("window: ") + (driver ? driver : "?") + " video, " +
+            (info.name ? info.name : "?") + " renderer" + (vsync_ ? ", vsync" : ""));
+  return true;
+}
+
+void Frontend::close() {
+  if (audioPlugged_) {
+    if (&AudioBackend::current() == audio_.get()) AudioBackend::setCurrent(nullptr);
+    audioPlugged_ = false;
+  }
+  audio_.reset();
+  if (metricsPlugged_) {
+    if (&ui::TextMetrics::current() == fonts_.get()) ui::TextMetrics::setCurrent(nullptr);
+    metricsPlugged_ = false;
+  }
+  drawer_.reset();
+  texts_.reset();
+  sprites_.reset();
+  fonts_.reset();
+  if (ownsTtf_) {
+    TTF_Quit();
+    ownsTtf_ = false;
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+  }
+  window_ = nullptr;
+  if (ownsVideo_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ownsVideo_ = false;
+  }
+}
+
+bool Frontend::hasFont() const { return fonts_ && fonts_->isOpen(); }
+bool Frontend::hasSound() const { return audioPlugged_; }
+int Frontend::drawnCount() const { return drawer_ ? drawer_->drawnCount() : 0; }
+
+Vec2 Frontend::toCanvas(float logicalX, float logicalY) {
+  return {logicalX, Runtime::kScreenHeight - logicalY};
+}
+
+float Frontend::pixelScale() const {
+  int ow = kLogicalW, oh = kLogicalH;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return 1;
+  const float s = std::min(ow / Runtime::kScreenWidth, oh / Runtime::kScreenHeight);
+  // Quarter steps, so dragging the window's edge does not remake every text each frame.
+  return std::clamp(std::round(s * 4) / 4, 0.5f, 4.0f);
+}
+
+// ---- frames ----
+
+void Frontend::frame(Runtime& rt) {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  float dt = Time::kFixedStep;
+  if (lastFrame_ != 0)
+    dt = static_cast<float>(static_cast<double>(now - lastFrame_) / SDL_GetPerformanceFrequency());
+  lastFrame_ = now;
+  dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+  pollEvents(rt);
+  rt.setRenderer(this);
+  rt.step(dt);
+  present();
+  if (!vsync_) pace();
+}
+
+void Frontend::frame(Runtime& rt, float dt) {
+  pollEvents(rt);
+  rt.setRenderer(this);
+  rt.step(dt);
+  present();
+}
+
+void Frontend::pace() {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double spent = (SDL_GetPerformanceCounter() - lastFrame_) / freq;
+  if (spent < kCapSeconds) SDL_Delay(static_cast<Uint32>((kCapSeconds - spent) * 1000));
+}
+
+void Frontend::render() {
+  if (!renderer_ || !drawer_) return;
+  drawer_->draw(pixelScale());
+}
+
+void Frontend::present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+// ---- input ----
+
+void Frontend::pollEvents(Runtime& rt) {
+  if (!window_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, rt);
+}
+
+void Frontend::handle(const SDL_Event& e, Runtime& rt) {
+  InputState& in = rt.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      Application::quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::quit();
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+        toggleFullscreen();
+      else if (e.key.keysym.sym == SDLK_BACKSPACE)
+        in.key(InputState::kBackspace);
+      else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        in.key(InputState::kReturn);
+      break;
+    case SDL_TEXTINPUT:
+      in.text(e.text.text);
+      break;
+    // The renderer has already turned mouse coordinates into logical pixels.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        pointer_ = toCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.pointerDown(pointer_);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        pointer_ = toCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.pointerUp(pointer_);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        pointer_ = toCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        in.pointerMove(pointer_);
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (EventSystem* es = EventSystem::current()) {
+        float steps = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+        if (steps != 0) es->scrollAt(pointer_, steps);
+      }
+      break;
+    // The first finger down is the pointer until it lifts; the renderer gives finger
+    // positions as fractions of the logical screen.
+    case SDL_FINGERDOWN:
+      if (!fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+        pointer_ =
+            toCanvas(e.tfinger.x * Runtime::kScreenWidth, e.tfinger.y * Runtime::kScreenHeight);
+        in.pointerDown(pointer_);
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && e.tfinger.fingerId == finger_) {
+        pointer_ =
+            toCanvas(e.tfinger.x * Runtime::kScreenWidth, e.tfinger.y * Runtime::kScreenHeight);
+        in.pointerMove(pointer_);
+      }
+      break;
+    case SDL_FINGERUP:
+      if (fingerDown_ && e.tfinger.fingerId == finger_) {
+        fingerDown_ = false;
+        pointer_ =
+            toCanvas(e.tfinger.x * Runtime::kScreenWidth, e.tfinger.y * Runtime::kScreenHeight);
+        in.pointerUp(pointer_);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Frontend::toggleFullscreen() {
+  if (!window_) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::warning(std::string("cannot change full screen: ") + SDL_GetError());
+}
+
+// ---- pictures ----
+
+std::optional<Pixels> Frontend::capture() {
+  if (!renderer_) return std::nullopt;
+  render();
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0)
+    return std::nullopt;
+  // The letterboxed screen, in output pixels.
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const int w = std::clamp(static_cast<int>(std::floor(vp.w * sx)), 1, ow);
+  const int h = std::clamp(static_cast<int>(std::floor(vp.h * sy)), 1, oh);
+  std::vector<uint8_t> buf(static_cast<size_t>(ow) * oh * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buf.data(), ow * 4) != 0) {
+    Log::error(std::string("cannot read the screen back: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  Pixels p;
+  p.width = w;
+  p.height = h;
+  p.rgba.resize(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(buf.data() + static_cast<size_t>(y) * ow * 4, static_cast<size_t>(w) * 4,
+                p.rgba.data() + static_cast<size_t>(y) * w * 4);
+  // The screen is opaque whatever was drawn last.
+  for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+  return p;
+}
+
+bool Frontend::screenshot(const std::string& path) {
+  if (path.empty()) {
+    Log::error("screenshot: no file name");
+    return false;
+  }
+  std::optional<Pixels> p = capture();
+  if (!p) return false;
+  return writePng(path, p->width, p->height, p->rgba);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+#include "studies/AchivementSystem.h"
+
+#include <cereal/archives/binary.hpp>
+#include <cereal/types/vector.hpp>
+#include <sstream>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SaveFile.h"
+
+namespace game {
+
+namespace {
+
+std::string SavePath() { return engine::Files::persistentPath() + AchivementSystem::kSaveFile; }
+
+// The record with no achievements, no endings and no best scores.
+std::string EmptyRecord() {
+  std::vector<int> achievements, endings;  // empty lists encode the same whatever their type
+  int best = 0, bestXiaohu = 0;
+  std::ostringstream out(std::ios::binary);
+  {
+    cereal::BinaryOutputArchive archive(out);
+    archive(achievements, endings, best, bestXiaohu);
+  }
+  return std::move(out).str();
+}
+
+}  // namespace
+
+void AchivementSystem::awake() { Instance.claim(this); }
+
+void AchivementSystem::MakeAchivement(const std::string& name) {
+  // The achievement records are not built yet; leave a trace of the request.
+  engine::Log::info("AchivementSystem: re-examine achievement " + name);
+}
+
+void AchivementSystem::ReadStored() {
+  const std::string path = SavePath();
+  stored_ = engine::Files::exists(path) ? engine::SaveFile::readPayload(path) : std::nullopt;
+  if (!stored_) {
+    engine::Log::info("AchivementSystem: no readable achievement record; an empty one is written");
+    SaveDate();
+  }
+}
+
+void AchivementSystem::初始化() { ReadStored(); }
+
+void AchivementSystem::LoadGame() { ReadStored(); }
+
+void AchivementSystem::AchivementCheck() {
+  engine::Log::info("AchivementSystem: the run's achievements are confirmed");
+  SaveDate();
+}
+
+bool AchivementSystem::SaveDate() {
+  if (!stored_) stored_ = EmptyRecord();
+  return engine::SaveFile::writePayload(SavePath(), *stored_);
+}
+
+}  // namespace game

@@ -1,0 +1,377 @@
+// The window front end, drawn offscreen: what lands in the pixels, the text cache, the input
+// SDL delivers, sound on the mixer and the screenshot file.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Frontend.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/ui/TextMetrics.h"
+#include "test_ui_support.h"
+
+namespace {
+
+using namespace engine;
+using engine::sdl::Frontend;
+using engine::sdl::Pixels;
+
+uint8_t red(uint32_t p) { return p >> 24; }
+uint8_t green(uint32_t p) { return (p >> 16) & 0xFF; }
+uint8_t blue(uint32_t p) { return (p >> 8) & 0xFF; }
+bool isBlack(uint32_t p) { return red(p) < 8 && green(p) < 8 && blue(p) < 8; }
+
+// Pixels of a canvas rectangle (origin lower-left) in the screen picture (origin top-left).
+template <class F>
+void forEachIn(const Pixels& px, Rect r, F f) {
+  const int y0 = static_cast<int>(720 - (r.y + r.h)), y1 = static_cast<int>(720 - r.y);
+  for (int y = y0; y < y1; ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) f(px.at(x, y));
+}
+uint32_t at(const Pixels& px, Vec2 canvas) {
+  return px.at(static_cast<int>(canvas.x), static_cast<int>(720 - canvas.y));
+}
+
+struct FrontendFixture : uitest::UiFixture {
+  Frontend fe;
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UiFixture::SetUp();
+    if (!fe.open("test", {.vsync = false, .audio = false, .hidden = true}))
+      GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
+    rt.setRenderer(&fe);
+  }
+
+  ui::Text* text(GameObject* parent, Rect r, const std::string& s, int size = 32) {
+    GameObject* o = box("Text", parent, r);
+    auto* t = o->addComponent<ui::Text>();
+    t->text = s;
+    t->fontSize = size;
+    return t;
+  }
+  Pixels shot() {
+    rt.step();
+    auto p = fe.capture();
+    EXPECT_TRUE(p.has_value());
+    return p ? *p : Pixels{};
+  }
+};
+
+TEST_F(FrontendFixture, ChineseTextIsDrawnWithItsColourTags) {
+  if (!fe.hasFont()) GTEST_SKIP() << "no Chinese font on this machine";
+  const Rect area{100, 400, 600, 60};
+  text(canvas, area, "你好，同学<color=#ff0000>红色的字</color>");
+  Pixels px = shot();
+  ASSERT_EQ(px.width, 1280);
+  ASSERT_EQ(px.height, 720);
+  int lit = 0, tagRed = 0;
+  forEachIn(px, area, [&](uint32_t p) {
+    lit += !isBlack(p);
+    tagRed += red(p) > 200 && green(p) < 60 && blue(p) < 60;
+  });
+  EXPECT_GT(lit, 300) << "the text's box is blank";
+  EXPECT_GT(tagRed, 50) << "the colour tag's red is missing";
+  // The untagged part stays white-ish: grey levels, never red.
+  int white = 0;
+  forEachIn(px, {100, 400, 120, 60}, [&](uint32_t p) { white += red(p) > 200 && green(p) > 200; });
+  EXPECT_GT(white, 30);
+  // Nothing outside the box.
+  int stray = 0;
+  forEachIn(px, {100, 200, 600, 150}, [&](uint32_t p) { stray += !isBlack(p); });
+  EXPECT_EQ(stray, 0);
+}
+
+TEST_F(FrontendFixture, TextLaysOutWithTheRealFont) {
+  if (!fe.hasFont()) GTEST_SKIP() << "no Chinese font on this machine";
+  auto* t = text(canvas, {0, 0, 2000, 100}, "中文 abc");
+  const auto& m = ui::TextMetrics::current();
+  EXPECT_FLOAT_EQ(t->preferredWidth(), m.measure("中文 abc", 32));
+  EXPECT_NE(m.advance(U'a', 32), m.advance(U'中', 32));  // not the fixed-width stand-in
+}
+
+TEST_F(FrontendFixture, OpacityGroupsMultiplyAndZeroDrawsNothing) {
+  GameObject* panel = box("Panel", canvas, {0, 0, 1280, 720});
+  auto* group = panel->addComponent<ui::CanvasGroup>();
+  GameObject* img = imageBox("Box", panel, {200, 200, 200, 200});
+  img->getComponent<ui::Image>()->color = Color::green();
+  if (fe.hasFont()) text(panel, {500, 200, 300, 60}, "看不见的字");
+
+  uint32_t full = at(shot(), {300, 300});
+  EXPECT_GT(green(full), 250);
+
+  group->alpha = 0.5f;
+  uint32_t half = at(shot(), {300, 300});
+  EXPECT_NEAR(green(half), 128, 3);
+
+  group->alpha = 0;
+  Pixels px = shot();
+  int lit = 0;
+  forEachIn(px, {0, 0, 1280, 720}, [&](uint32_t p) { lit += !isBlack(p); });
+  EXPECT_EQ(lit, 0);
+}
+
+TEST_F(FrontendFixture, DrawOrderFollowsCanvasesThenTree) {
+  // Made first but sorted above: the upper canvas wins where they overlap.
+  GameObject* top = makeCanvas("Top", 5);
+  imageBox("Blue", top, {100, 100, 100, 100})->getComponent<ui::Image>()->color = {0, 0, 1, 1};
+  imageBox("Red", canvas, {100, 100, 100, 100})->getComponent<ui::Image>()->color = Color::red();
+  // Within one canvas: a later sibling over an earlier one, a child over its parent.
+  GameObject* a = imageBox("A", canvas, {400, 100, 100, 100});
+  a->getComponent<ui::Image>()->color = Color::red();
+  GameObject* child = imageBox("Child", a, {0, 0, 50, 50});
+  child->getComponent<ui::Image>()->color = {0, 0, 1, 1};
+  imageBox("B", canvas, {450, 100, 100, 100})->getComponent<ui::Image>()->color = Color::green();
+
+  Pixels px = shot();
+  EXPECT_GT(blue(at(px, {150, 150})), 250);
+  EXPECT_GT(blue(at(px, {420, 120})), 250);   // child over parent
+  EXPECT_GT(green(at(px, {470, 150})), 250);  // later sibling over the child's parent
+  EXPECT_GT(red(at(px, {420, 180})), 250);
+}
+
+TEST_F(FrontendFixture, RotationAndScaleMoveTheCorners) {
+  GameObject* o = imageBox("Diamond", canvas, {590, 310, 100, 100});
+  o->getComponent<ui::Image>()->color = Color::red();
+  o->transform().pivot = {0.5f, 0.5f};
+  o->transform().anchoredPosition = {640, 360};
+  o->transform().localRotation = 45;
+  Pixels px = shot();
+  EXPECT_GT(red(at(px, {640, 360})), 250);
+  EXPECT_GT(red(at(px, {700, 360})), 200);   // inside the diamond, outside the square
+  EXPECT_TRUE(isBlack(at(px, {685, 405})));  // the square's corner is cut off
+
+  o->transform().localRotation = 0;
+  o->transform().localScale = {2, 0.5f};
+  px = shot();
+  EXPECT_GT(red(at(px, {735, 360})), 250);
+  EXPECT_TRUE(isBlack(at(px, {640, 390})));
+}
+
+TEST_F(FrontendFixture, MissingPicturesBecomeNamedPlaceholders) {
+  GameObject* o = imageBox("Portrait", canvas, {100, 100, 200, 200});
+  o->getComponent<ui::Image>()->sprite = "Enviroment/Portrait/没有的图";
+  GameObject* plain = imageBox("Plain", canvas, {400, 100, 200, 200});
+  plain->getComponent<ui::Image>()->color = {0.2f, 0.4f, 0.6f, 1};
+  Pixels px = shot();
+
+  const Color want = sdl::SpriteCache::placeholderColor("Enviroment/Portrait/没有的图");
+  const uint32_t p = at(px, {150, 250});
+  EXPECT_NEAR(red(p), want.r * 255, 3);
+  EXPECT_NEAR(green(p), want.g * 255, 3);
+  EXPECT_NEAR(blue(p), want.b * 255, 3);
+  EXPECT_TRUE(isBlack(at(px, {100.5f, 299.5f}))) << "corners are rounded";
+  if (fe.hasFont()) {
+    int ink = 0;  // the name written across the middle
+    forEachIn(px, {120, 185, 160, 30}, [&](uint32_t q) { ink += red(q) < 100 && green(q) < 100; });
+    EXPECT_GT(ink, 20);
+  }
+  EXPECT_EQ(at(px, {500, 200}), 0x336699FFu);
+  EXPECT_EQ(sdl::SpriteCache::shortName("a/b/小明"), "小明");
+}
+
+TEST_F(FrontendFixture, TextIsRasterisedOnlyWhenItChanges) {
+  if (!fe.hasFont()) GTEST_SKIP() << "no Chinese font on this machine";
+  auto* t = text(canvas, {100, 100, 400, 100}, "静止的文字");
+  auto* typing = text(canvas, {100, 300, 400, 100}, "");
+  rt.step();
+  const uint64_t warm = fe.textCache()->rasterisations();
+  rt.steps(10);
+  EXPECT_EQ(fe.textCache()->rasterisations(), warm);
+
+  const std::string line = "一个字一个字地出现";
+  for (size_t n = 3; n <= line.size(); n += 3) {
+    typing->text = line.substr(0, n);
+    rt.step();
+  }
+  EXPECT_EQ(fe.textCache()->rasterisations(), warm + 9);
+
+  // Each of size, colour and wrapping width remakes it once.
+  t->fontSize = 20;
+  rt.steps(2);
+  t->color = Color::yellow();
+  rt.steps(2);
+  t->transform().sizeDelta.x = 60;
+  rt.steps(2);
+  EXPECT_EQ(fe.textCache()->rasterisations(), warm + 12);
+
+  // A text gone for a while gives its texture back.
+  const size_t held = fe.textCache()->size();
+  t->gameObject().destroy();
+  rt.steps(static_cast<int>(sdl::TextCache::kEvictAfterFrames) + 2);
+  EXPECT_EQ(fe.textCache()->size(), held - 1);
+}
+
+TEST_F(FrontendFixture, WindowEventsBecomeTheGamesInput) {
+  EXPECT_EQ(Frontend::toCanvas(0, 0), (Vec2{0, 720}));
+  int clicks = 0;
+  button("Button", canvas, {100, 600, 200, 100}, &clicks);  // top-left area of the screen
+
+  auto mouse = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.windowID = 0;
+    SDL_PushEvent(&e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 150, 50);
+  fe.frame(rt, Time::kFixedStep);
+  EXPECT_EQ(Input::mousePosition(), (Vec2{150, 670}));
+  EXPECT_TRUE(Input::getMouseButtonDown(0));
+  mouse(SDL_MOUSEBUTTONUP, 150, 50);
+  fe.frame(rt, Time::kFixedStep);
+  EXPECT_EQ(clicks, 1);
+
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "你好", sizeof e.text.text);
+  SDL_PushEvent(&e);
+  fe.frame(rt, Time::kFixedStep);
+  EXPECT_EQ(rt.input().textThisFrame(), "你好");
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&k);
+  fe.frame(rt, Time::kFixedStep);
+  EXPECT_TRUE(rt.input().backspaceThisFrame());
+
+  Application::resetQuit();
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  SDL_PushEvent(&q);
+  fe.frame(rt, Time::kFixedStep);
+  EXPECT_TRUE(Application::quitRequested());
+  Application::resetQuit();
+}
+
+TEST_F(FrontendFixture, ScreenshotWritesAPng) {
+  imageBox("Box", canvas, {0, 0, 64, 64})->getComponent<ui::Image>()->color = Color::red();
+  rt.step();
+  const auto path = std::filesystem::temp_directory_path() / "campus_frontend_shot.png";
+  ASSERT_TRUE(fe.screenshot(path.string()));
+  std::ifstream f(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_GT(bytes.size(), 1280u * 720 * 4);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string("IEND\xae\x42\x60\x82", 8));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(fe.screenshot("/nonexistent-dir/x.png"));
+}
+
+TEST_F(FrontendFixture, ClosingUnplugsTheFont) {
+  fe.close();
+  EXPECT_EQ(dynamic_cast<const sdl::FontLibrary*>(&ui::TextMetrics::current()), nullptr);
+  EXPECT_FALSE(fe.screenshot("unused.png"));
+  rt.step();  // no renderer left to call
+}
+
+// The stored-deflate PNG: block headers are consistent and the checksums are right, across the
+// 65535-byte block limit.
+TEST(PngWriter, StoredBlocksAndChecksums) {
+  const int w = 200, h = 100;  // 80,100 bytes of scanlines: two blocks
+  std::vector<uint8_t> rgba(w * h * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7);
+  const std::string png = sdl::encodePng(w, h, rgba);
+  auto be32 = [&](size_t at) {
+    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+           (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
+  };
+  ASSERT_EQ(png.substr(37, 4), "IDAT");
+  const uint32_t len = be32(33);
+  const std::string z = png.substr(41, len);
+  std::string raw;
+  size_t pos = 2;
+  bool last = false;
+  while (!last) {
+    last = z[pos] & 1;
+    const uint16_t n = uint8_t(z[pos + 1]) | (uint8_t(z[pos + 2]) << 8);
+    const uint16_t nn = uint8_t(z[pos + 3]) | (uint8_t(z[pos + 4]) << 8);
+    ASSERT_EQ(uint16_t(~n), nn);
+    raw += z.substr(pos + 5, n);
+    pos += 5 + n;
+  }
+  ASSERT_EQ(raw.size(), size_t(h) * (w * 4 + 1));
+  EXPECT_EQ(raw[0], 0);
+  EXPECT_EQ(uint8_t(raw[1 + 5]), rgba[5]);
+  EXPECT_EQ(uint8_t(raw[(w * 4 + 1) * 50 + 1 + 9]), rgba[w * 4 * 50 + 9]);
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
+  const size_t ad = 41 + len - 4;
+  EXPECT_EQ(be32(ad), (b << 16) | a);
+  EXPECT_FALSE(sdl::writePng("x.png", 2, 2, std::vector<uint8_t>(3)));
+}
+
+// Sound on the mixer (SDL's dummy device in CI).
+struct MixerFixture : ::testing::Test {
+  sdl::SdlAudioBackend audio;
+  std::shared_ptr<AudioClip> clip;
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    clip = AudioClip::load("Sounds/按钮2");
+    if (!clip) GTEST_SKIP() << "no sound resource";
+    if (!audio.open()) GTEST_SKIP() << "no sound device";
+  }
+};
+
+TEST_F(MixerFixture, VoicesStopMuteAndIgnoreUnknownIds) {
+  const int loop = audio.play(*clip, 0.5f, true, false);
+  ASSERT_GT(loop, 0);
+  EXPECT_TRUE(audio.isPlaying(loop));
+  audio.setMuted(loop, true);  // silent but still going
+  EXPECT_TRUE(audio.isPlaying(loop));
+  audio.setMuted(loop, false);
+  audio.setVolume(loop, std::nanf(""));
+  const int other = audio.play(*clip, 1, true, true);
+  EXPECT_NE(other, loop);
+  audio.stop(loop);
+  EXPECT_FALSE(audio.isPlaying(loop));
+  EXPECT_TRUE(audio.isPlaying(other));
+  for (int id : {0, -1, 9999, loop}) {
+    audio.stop(id);
+    audio.setVolume(id, 1);
+    audio.setMuted(id, false);
+    EXPECT_FALSE(audio.isPlaying(id));
+  }
+  // More voices than channels: room is made rather than sounds dropped.
+  std::vector<int> many;
+  for (int i = 0; i < 40; ++i) many.push_back(audio.play(*clip, 1, true, true));
+  for (int id : many) EXPECT_TRUE(audio.isPlaying(id));
+  AudioClip missing("Sounds/none", "/nonexistent/none.wav", 0);
+  EXPECT_EQ(audio.play(missing, 1, false, false), 0);
+}
+
+TEST(MixerWithoutDevice, RunsSilentAndSaysSo) {
+  const char* old = getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  Log::startCapture();
+  sdl::SdlAudioBackend audio;
+  EXPECT_FALSE(audio.open());
+  EXPECT_TRUE(Log::contains("runs silent", LogLevel::Warning));
+  Log::stopCapture();
+  if (old)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  AudioClip clip("Sounds/x", "/nonexistent/x.wav", 0);
+  EXPECT_EQ(audio.play(clip, 1, false, false), 0);
+}
+
+}  // namespace
