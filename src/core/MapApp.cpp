@@ -209,18 +209,23 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
   info->transform().anchoredPosition = {0, 0};
   info->addComponent<engine::ui::Image>()->color = a.getColor("InfoColor", {1, 1, 1, 1});
   GameObject* nameArea = GameObject::createUi("PlaceNameArea", info);
-  nameArea->transform().sizeDelta = {data.WindowSize.x - 40, 50};
-  nameArea->transform().anchoredPosition = {0, 70};
+  // Name and cost on the left of the info area, the two buttons on its right.
+  const float textWidth = data.WindowSize.x * 0.55f;
+  const float textX = -data.WindowSize.x * 0.5f + 20 + textWidth * 0.5f;
+  nameArea->transform().sizeDelta = {textWidth, 50};
+  nameArea->transform().anchoredPosition = {textX, 30};
   auto* nameText = addText(nameArea, "PlaceNameText", "", 28);
   nameText->color = engine::Color::black();
   GameObject* costArea = GameObject::createUi("TimeSpentArea", info);
-  costArea->transform().sizeDelta = {data.WindowSize.x - 40, 50};
-  costArea->transform().anchoredPosition = {0, 20};
+  costArea->transform().sizeDelta = {textWidth, 50};
+  costArea->transform().anchoredPosition = {textX, -30};
   auto* costText = addText(costArea, "TimeSpentText", "", 26);
   costText->color = engine::Color::black();
-  auto* go = addButton(info, "GoButton", a.getString("GoText", "出发"), {180, 64}, {-110, -60},
+  auto* go = addButton(info, "GoButton", a.getString("GoText", "出发"), {180, 64},
+                       {data.WindowSize.x * 0.5f - 320, 0},
                        a.getColor("GoColor", {0.25f, 0.6f, 0.3f, 1}));
-  auto* close = addButton(info, "CloseApp", a.getString("CloseText", "关闭"), {180, 64}, {110, -60},
+  auto* close = addButton(info, "CloseApp", a.getString("CloseText", "关闭"), {180, 64},
+                          {data.WindowSize.x * 0.5f - 120, 0},
                           a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));
 
   auto* app = map->addComponent<MapApp>();

@@ -87,6 +87,15 @@ engine::GameObject* areaObject(engine::GameObject* parent, const char* name, con
   return o;
 }
 
+// The picture of a label, the desk or the bed, looked up by its name (a named placeholder when
+// the picture is not supplied).
+void picture(engine::GameObject* o, const std::string& sprite, engine::Vec2 size) {
+  auto* sr = o->addComponent<engine::ui::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = size;
+  sr->sortingOrder = 0;
+}
+
 }  // namespace
 
 bool parseLabelDisplayType(const std::string& name, LabelDisplayType& out) {
@@ -192,12 +201,21 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
 
   if (data.LeftWall) areaObject(root, "LeftWall", *data.LeftWall, false);
   if (data.RightWall) areaObject(root, "RightWall", *data.RightWall, false);
-  if (data.Desk) attachMyTable(areaObject(root, "MyTable", *data.Desk, true));
-  if (data.Bed) attachMyBed(areaObject(root, "MyBed", *data.Bed, true));
+  if (data.Desk) {
+    GameObject* desk = areaObject(root, "MyTable", *data.Desk, true);
+    picture(desk, "Enviroment/Labels/书桌", data.Desk->size);
+    attachMyTable(desk);
+  }
+  if (data.Bed) {
+    GameObject* bed = areaObject(root, "MyBed", *data.Bed, true);
+    picture(bed, "Enviroment/Labels/床", data.Bed->size);
+    attachMyBed(bed);
+  }
 
   GameObject* labels = GameObject::create("Labels", root);
   for (const LabelData& l : data.Labels) {
     GameObject* o = areaObject(labels, l.Name.c_str(), {l.Position, l.TriggerSize}, true);
+    picture(o, "Enviroment/Labels/" + l.Name, l.TriggerSize * 0.8f);
     GameObject* name = GameObject::create("Name", o);
     name->transform().localPosition = {0, l.TriggerSize.y * 0.5f + 0.3f, 0};
     auto* tm = name->addComponent<engine::ui::TextMesh>();

@@ -56,7 +56,9 @@ Player* buildPlayer(const WorldSceneData& data) {
   GameObject* o = GameObject::create("Player");
   o->transform().localPosition = {data.PlayerPosition.x, data.PlayerPosition.y, 0};
   auto* body = o->addComponent<engine::ui::SpriteRenderer>();
-  body->color = Color{0.95f, 0.8f, 0.55f, 1};
+  body->sprite = "Enviroment/Player/" + mainCharacterChinese(data.WhosWorld);
+  body->size = {0.8f, 2.2f};
+  body->sortingOrder = 5;
   o->transform().localScale = {1, 1};
   auto* col = o->addComponent<engine::Collider2D>();
   col->size = {0.8f, 2.2f};
@@ -141,7 +143,8 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   std::vector<StatusBarSetup> bars;
   for (const BarData& b : data.Bars) bars.push_back({b.Property, b.Caption});
   GameObject* barRow = buildStatusBars(canvas, bars);
-  barRow->transform().anchoredPosition = {-330, 190};
+  barRow->transform().localScale = {0.6f, 0.6f};
+  barRow->transform().anchoredPosition = {-450, 230};
 
   // The channel label; the game manager shows it in the ForTamsel channel only.
   engine::ui::Text* channel =

@@ -44,6 +44,25 @@ uint32_t fnv1a(const std::string& s) {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 
+// No pixel of the picture lets anything through.
+bool isOpaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return true;
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  const Uint32 amask = s->format->Amask;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts)
@@ -88,6 +107,7 @@ const SpriteTexture* SpriteCache::picture(const std::string& sprite) {
           t.texture = SDL_CreateTextureFromSurface(renderer_, s);
           t.width = s->w;
           t.height = s->h;
+          t.opaque = isOpaque(s);
           SDL_FreeSurface(s);
           if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         } else {
@@ -101,17 +121,19 @@ const SpriteTexture* SpriteCache::picture(const std::string& sprite) {
   return it->second.texture ? &it->second : nullptr;
 }
 
-const SpriteTexture* SpriteCache::placeholder(const std::string& sprite, int w, int h) {
+const SpriteTexture* SpriteCache::placeholder(const std::string& sprite, int w, int h,
+                                              uint32_t tint) {
   w = std::clamp(w, 1, kMaxPlaceholderSide);
   h = std::clamp(h, 1, kMaxPlaceholderSide);
-  auto [it, fresh] = placeholders_.try_emplace({sprite, w, h});
+  tint &= 0xFFFFFF;
+  auto it = placeholders_.find(KeyView{sprite, w, h, tint});
+  if (it == placeholders_.end())
+    it = placeholders_
+             .emplace(PlaceholderKey{sprite, w, h, tint},
+                      Placeholder{makePlaceholder(sprite, w, h, tint), frame_})
+             .first;
   Placeholder& p = it->second;
   p.lastUsed = frame_;
-  if (fresh) {
-    p.tex.texture = makePlaceholder(sprite, w, h);
-    p.tex.width = w;
-    p.tex.height = h;
-  }
   return p.tex.texture ? &p.tex : nullptr;
 }
 
@@ -127,9 +149,11 @@ void SpriteCache::endFrame() {
   }
 }
 
-SDL_Texture* SpriteCache::makePlaceholder(const std::string& sprite, int w, int h) {
+SpriteTexture SpriteCache::makePlaceholder(const std::string& sprite, int w, int h,
+                                           uint32_t tint) {
+  SpriteTexture out;
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surf) return nullptr;
+  if (!surf) return out;
   const Color c = placeholderColor(sprite);
   const Color edge{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1};
   // A rounded box with a slightly darker rim, corners softened by their coverage.
@@ -175,10 +199,30 @@ SDL_Texture* SpriteCache::makePlaceholder(const std::string& sprite, int w, int 
       }
     }
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
+  // Only the corner squares let anything through; the name's blending may have left the
+  // box a shade short of opaque under its strokes, so the rest is made exactly opaque. The
+  // tint is applied as the renderer would modulate it, (channel * tint) / 255.
+  const int corner = static_cast<int>(std::ceil(radius));
+  const Uint32 tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+  for (int y = 0; y < h; ++y) {
+    const bool capRow = y < corner || y >= h - corner;
+    for (int x = 0; x < w; ++x) {
+      Uint32& q = px[y * pitch + x];
+      Uint32 a = q >> 24, r = (q >> 16) & 0xFF, g = (q >> 8) & 0xFF, b = q & 0xFF;
+      if (!(capRow && (x < corner || x >= w - corner))) a = 255;
+      if (tint != 0xFFFFFF) r = r * tr / 255, g = g * tg / 255, b = b * tb / 255;
+      q = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  out.texture = SDL_CreateTextureFromSurface(renderer_, surf);
   SDL_FreeSurface(surf);
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  return tex;
+  if (!out.texture) return out;
+  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+  out.width = w;
+  out.height = h;
+  out.opaque = true;
+  out.corner = corner;
+  return out;
 }
 
 }  // namespace engine::sdl

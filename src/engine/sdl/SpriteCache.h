@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -19,6 +20,10 @@ class FontLibrary;
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels
+  // Fully opaque but for, at most, the four corner squares `corner` pixels wide (a rounded
+  // box): the opaque part can be copied without blending, which costs far less.
+  bool opaque = false;
+  int corner = 0;
 };
 
 class SpriteCache {
@@ -32,8 +37,10 @@ class SpriteCache {
   // The picture of a sprite, or null when there is none to read (missing, or in a format this
   // build cannot decode: logged once per sprite).
   const SpriteTexture* picture(const std::string& sprite);
-  // The placeholder for a sprite drawn `pixelWidth` x `pixelHeight`.
-  const SpriteTexture* placeholder(const std::string& sprite, int pixelWidth, int pixelHeight);
+  // The placeholder for a sprite drawn `pixelWidth` x `pixelHeight`, tinted by `tint`
+  // (0xRRGGBB; the tint is baked in, so drawing it needs no colour modulation).
+  const SpriteTexture* placeholder(const std::string& sprite, int pixelWidth, int pixelHeight,
+                                   uint32_t tint = 0xFFFFFF);
   // Called once a drawn frame: frees placeholders not used for a while.
   void endFrame();
   void clear();
@@ -48,13 +55,32 @@ class SpriteCache {
     SpriteTexture tex;
     uint64_t lastUsed = 0;
   };
-  SDL_Texture* makePlaceholder(const std::string& sprite, int w, int h);
+  struct PlaceholderKey {
+    std::string sprite;
+    int w, h;
+    uint32_t tint;
+  };
+  // Looked up by a view of the name, so a drawn frame makes no string copies.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tuple(std::string_view(a.sprite), a.w, a.h, a.tint) <
+             std::tuple(std::string_view(b.sprite), b.w, b.h, b.tint);
+    }
+  };
+  struct KeyView {
+    std::string_view sprite;
+    int w, h;
+    uint32_t tint;
+  };
+  SpriteTexture makePlaceholder(const std::string& sprite, int w, int h, uint32_t tint);
 
   SDL_Renderer* renderer_;
   const FontLibrary& fonts_;
   uint64_t resourcesGeneration_ = 0;
   std::unordered_map<std::string, SpriteTexture> pictures_;  // texture null: none
-  std::map<std::tuple<std::string, int, int>, Placeholder> placeholders_;
+  std::map<PlaceholderKey, Placeholder, KeyLess> placeholders_;
   uint64_t frame_ = 0;
 };
 

@@ -26,7 +26,9 @@ const TextTexture& TextCache::get(const void* owner, const TextKey& key,
   Entry& e = it->second;
   e.lastUsed = frame_;
   if (fresh || !(e.key == key)) {
+    e.text.assign(key.text);
     e.key = key;
+    e.key.text = e.text;  // the entry stays where the map put it
     rasterise(e, lines, lineHeight);
   }
   return e.drawn;
@@ -83,14 +85,42 @@ void TextCache::rasterise(Entry& e, const std::vector<ui::TextLine>& lines, floa
       x += run.width;
     }
   }
-  e.drawn.texture = SDL_CreateTextureFromSurface(renderer_, block);
+  // The inked box: rows and columns with any coverage.
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) +
+                                                      static_cast<size_t>(y) * block->pitch);
+    int first = 0;
+    while (first < w && (row[first] >> 24) == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) {  // blank (spaces only)
+    SDL_FreeSurface(block);
+    return;
+  }
+  const int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
+  SDL_Surface* inked = SDL_CreateRGBSurfaceWithFormatFrom(
+      static_cast<Uint8*>(block->pixels) + static_cast<size_t>(y0) * block->pitch + x0 * 4, cw,
+      ch, 32, block->pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (inked) {
+    e.drawn.texture = SDL_CreateTextureFromSurface(renderer_, inked);
+    SDL_FreeSurface(inked);
+  }
   SDL_FreeSurface(block);
   if (!e.drawn.texture) return;
   SDL_SetTextureBlendMode(e.drawn.texture, SDL_BLENDMODE_BLEND);
-  e.drawn.pixelWidth = w;
-  e.drawn.pixelHeight = h;
-  e.drawn.width = w / s;
-  e.drawn.height = h / s;
+  e.drawn.pixelWidth = cw;
+  e.drawn.pixelHeight = ch;
+  e.drawn.left = x0 / s;
+  e.drawn.top = y0 / s;
+  e.drawn.width = cw / s;
+  e.drawn.height = ch / s;
 }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace engine::sdl {
 
 class FontLibrary;
 
-// Everything the texture of a text depends on.
+// Everything the texture of a text depends on. The text is viewed, not copied: a cache hit
+// makes no copy of it.
 struct TextKey {
-  std::string text;
+  std::string_view text;
   int fontSize = 0;
   uint32_t rgba = 0;
   float wrapWidth = 0;
@@ -30,9 +32,12 @@ struct TextKey {
   bool operator==(const TextKey&) const = default;
 };
 
+// Only the inked part of the laid-out block is kept (blank margins would cost blending for
+// nothing); `left`/`top` place it in the block, from the block's upper-left corner.
 struct TextTexture {
   SDL_Texture* texture = nullptr;  // null when there is nothing to draw
   int pixelWidth = 0, pixelHeight = 0;
+  float left = 0, top = 0;      // in layout pixels
   float width = 0, height = 0;  // in layout pixels
 };
 
@@ -59,6 +64,7 @@ class TextCache {
 
  private:
   struct Entry {
+    std::string text;  // what key.text views
     TextKey key;
     TextTexture drawn;
     uint64_t lastUsed = 0;

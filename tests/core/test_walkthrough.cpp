@@ -1,0 +1,123 @@
+// A player's first days in each world, through the real game run headless: the menu, the intro,
+// the desk and its refusal, walking, the map, the bed and the day's save, then Continue.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct PlayResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+PlayResult play(const std::string& script, const std::string& dataDir) {
+  const std::string path = dataDir + "/script.txt";
+  std::ofstream(path) << script;
+  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 11 --data-dir '" +
+                          dataDir + "' --script '" + path + "' 2>&1";
+  PlayResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// Taps through the cover's intro texts, away from the desk's things.
+std::string intro() {
+  std::string s;
+  for (int i = 0; i < 6; ++i) s += "tap 640 60\nframes 60\n";
+  return s + "frames 60\ntap 640 60\nframes 10\n";
+}
+
+// From the desk: to the dormitory, to another place and back, then to bed and through the night.
+std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
+  return "click 离开书桌\nframes 60\n"
+         "expect-text PlaceName 宿舍\n"
+         "click 手机\nframes 40\n"
+         "click " + place + "\nframes 10\n"
+         "expect-text * 地点：" + place + "\n"
+         "click 出发\nframes 120\n"
+         "expect-text PlaceName " + place + "\n"
+         "expect-inactive MapApp\n"
+         "tap 200 500\nframes 90\n"
+         "click 手机\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
+         "expect-text PlaceName 宿舍\n"
+         "expect-text * " + apAfterTrips + "\n"
+         "click MyBed\nframes 240\n"
+         "click MyBed\nframes 40\n"
+         "click 睡觉\nframes 60\n"
+         "expect-text * 本学年第2天\n"
+         "tap 640 60\nframes 120\n";
+}
+
+bool saved(const std::filesystem::path& dir) {
+  for (const char* f : {"gamesave.save", "player.save", "character.save", "subject.save",
+                        "intera.save", "achivement.save"})
+    if (!std::filesystem::exists(dir / f)) return false;
+  return true;
+}
+
+struct WalkthroughTest : ::testing::Test {
+  std::filesystem::path dir;
+  void SetUp() override {
+    char tmpl[] = "/tmp/campus-walk-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Chooses the world that Continue opens, as a save of that world would.
+  void continueInto(const char* who) {
+    std::ofstream(dir / "settings.ini") << "int\t有存档3.0\t1\nstring\t主角\t" << who << "\n";
+  }
+};
+
+}  // namespace
+
+TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
+  PlayResult first = play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro() +
+                       // The desk refuses until the course-selection entry has been opened.
+                       "click 离开书桌\nframes 30\n"
+                       "expect-text * 先用电脑选好课再做这个。\n"
+                       "expect-active MyTablePanel\n"
+                       "tap 640 60\nframes 10\n"
+                       "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
+                       dayOut("图书馆", "行动力 138") +
+                       "expect-text DayText Day2\n"
+                       "expect-active MyTablePanel\n",
+                   dir.string());
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_TRUE(saved(dir));
+
+  PlayResult again = play(
+      "frames 240\nclick 继续游戏\nframes 240\n"
+      "expect-text DayText Day2\nexpect-text YearDisplay 第一学年\n"
+      "expect-text MoneyDisplay 100\nexpect-text * 行动力 150\n"
+      "expect-text * 好像做了一个梦，梦见自己是游戏里的人。。。\n",
+      dir.string());
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+TEST_F(WalkthroughTest, SecondAndThirdWorldsContinueWalkTravelAndSleep) {
+  struct Case {
+    const char* who;
+    const char* place;
+  };
+  for (Case c : {Case{"Xiaohu", "食堂"}, Case{"Feifei", "操场"}}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    continueInto(c.who);
+    PlayResult r = play("frames 240\nclick 继续游戏\nframes 240\ntap 640 60\nframes 10\n" +
+                     dayOut(c.place, "行动力") + "expect-text DayText Day2\n",
+                 dir.string());
+    EXPECT_EQ(r.exitCode, 0) << c.who << "\n" << r.output;
+    EXPECT_TRUE(saved(dir)) << c.who;
+  }
+}
