@@ -1,29 +1,11 @@
 #include "core/MyBed.h"
 
 #include "core/InteractiveManager.h"
-#include "core/Player.h"
 #include "core/TalkingIcon.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Physics2D.h"
 
 namespace game {
-
-void MyBed::start() {
-  if (TalkingIcon) TalkingIcon->setActive(IsActive);
-}
-
-void MyBed::onTriggerEnter2D(engine::Collider2D& other) {
-  if (!other.gameObject().getComponent<Player>()) return;
-  IsActive = true;
-  if (TalkingIcon) TalkingIcon->setActive(true);
-}
-
-void MyBed::onTriggerExit2D(engine::Collider2D& other) {
-  if (!other.gameObject().getComponent<Player>()) return;
-  IsActive = false;
-  if (TalkingIcon) TalkingIcon->setActive(false);
-}
 
 void MyBed::OpenMyTable() {
   if (InteractiveManager::Instance)

@@ -1,8 +1,7 @@
 #pragma once
 // The bed in the dormitory: usable while the protagonist stands in its trigger area (its
 // talking icon shows then), and a tap on it opens the bed panel through the hub.
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "core/TalkingArea.h"
 
 namespace engine {
 class GameObject;
@@ -10,21 +9,11 @@ class GameObject;
 
 namespace game {
 
-class MyBed : public engine::Component {
+class MyBed : public TalkingArea {
  public:
-  engine::Handle<engine::GameObject> TalkingIcon;
-
-  bool GetIsActive() const { return IsActive; }
   // Opens the bed panel (the hub's OpenMyBedPanel); the name is the desk's, as both are
   // served alike.
   void OpenMyTable();
-
-  void start() override;
-  void onTriggerEnter2D(engine::Collider2D& other) override;
-  void onTriggerExit2D(engine::Collider2D& other) override;
-
- private:
-  bool IsActive = false;
 };
 
 // Makes the bed of a place's trigger area `area`: the component and its talking icon above the

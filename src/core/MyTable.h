@@ -1,8 +1,7 @@
 #pragma once
 // The desk in the dormitory: usable while the protagonist stands in its trigger area (its
 // talking icon shows then), and a tap on it opens the desk screen through the hub.
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "core/TalkingArea.h"
 
 namespace engine {
 class GameObject;
@@ -10,20 +9,10 @@ class GameObject;
 
 namespace game {
 
-class MyTable : public engine::Component {
+class MyTable : public TalkingArea {
  public:
-  engine::Handle<engine::GameObject> TalkingIcon;
-
-  bool GetIsActive() const { return IsActive; }
   // Opens the desk screen (the hub's OpenMyTablePanel).
   void OpenMyTable();
-
-  void start() override;
-  void onTriggerEnter2D(engine::Collider2D& other) override;
-  void onTriggerExit2D(engine::Collider2D& other) override;
-
- private:
-  bool IsActive = false;
 };
 
 // Makes the desk of a place's trigger area `area`: the component and its talking icon above

@@ -80,6 +80,19 @@ struct Affine {
     float cs = std::cos(r), sn = std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
+  // The bounding box of a rectangle's four mapped corners.
+  Rect mapRect(const Rect& r) const {
+    Vec2 c[4] = {apply({r.x, r.y}), apply({r.x + r.w, r.y}), apply({r.x, r.y + r.h}),
+                 apply({r.x + r.w, r.y + r.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& v : c) {
+      x0 = v.x < x0 ? v.x : x0;
+      x1 = v.x > x1 ? v.x : x1;
+      y0 = v.y < y0 ? v.y : y0;
+      y1 = v.y > y1 ? v.y : y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   // Scale factors along the axes (for sizes of drawn boxes).
   float scaleX() const { return std::sqrt(a * a + b * b); }
   float scaleY() const { return std::sqrt(c * c + d * d); }

@@ -16,11 +16,9 @@
 #include "core/Player.h"
 #include "core/Timer.h"
 #include "engine/Camera.h"
-#include <filesystem>
-
-#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "support/TempDataFolder.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
@@ -61,14 +59,10 @@ class PlacesTest : public ::testing::Test {
   std::map<std::string, std::string> characterPlaces;
   std::map<std::string, std::vector<std::string>> activeEvents;
 
-  std::string dataDir;
+  // A fresh data folder, since the game manager reads and writes the stored settings.
+  testing_support::TempDataFolder dataFolder;
 
   void SetUp() override {
-    // A fresh data folder, since the game manager reads and writes the stored settings.
-    char tmpl[] = "/tmp/campus-test-XXXXXX";
-    dataDir = mkdtemp(tmpl);
-    engine::Files::setDataFolder(dataDir);
-    engine::Settings::reload();
     // Neither a new game nor a load when the game manager starts: the tests set their own state.
     engine::Settings::SetInt("有存档3.0", 2);
     rt.scenes().registerScene("world", [](engine::Scene&) {});
@@ -107,9 +101,6 @@ class PlacesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::Files::setDataFolder({});
-    engine::Settings::reload();
-    std::filesystem::remove_all(dataDir);
     GameScenes::CharacterPlaceSource = nullptr;
     GameScenes::ActiveEventsSource = nullptr;
     GlobalMemery::GameBeggin();

@@ -17,11 +17,9 @@
 #include "core/Reminder.h"
 #include "core/SkillsDisplay.h"
 #include "core/Timer.h"
-#include <filesystem>
-
-#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "support/TempDataFolder.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,14 +39,10 @@ class StatusDisplaysTest : public ::testing::Test {
   Timer* timer = nullptr;
   GameManager* gm = nullptr;
 
-  std::string dataDir;
+  // A fresh data folder, since the game manager reads and writes the stored settings.
+  testing_support::TempDataFolder dataFolder;
 
   void SetUp() override {
-    // A fresh data folder, since the game manager reads and writes the stored settings.
-    char tmpl[] = "/tmp/campus-test-XXXXXX";
-    dataDir = mkdtemp(tmpl);
-    engine::Files::setDataFolder(dataDir);
-    engine::Settings::reload();
     // Neither a new game nor a load when the game manager starts: the tests set their own state.
     engine::Settings::SetInt("有存档3.0", 2);
     rt.scenes().registerScene("world", [](engine::Scene&) {});
@@ -62,9 +56,6 @@ class StatusDisplaysTest : public ::testing::Test {
     player = GameObject::create("Player")->addComponent<Player>();
   }
   void TearDown() override {
-    engine::Files::setDataFolder({});
-    engine::Settings::reload();
-    std::filesystem::remove_all(dataDir);
     GlobalMemery::GameBeggin();
     Reminder::NotPassSubjectSource = nullptr;
     Reminder::UnreadMailSource = nullptr;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/TempDataFolder.h"
+
 namespace {
 
 struct PlayResult {
@@ -66,12 +68,9 @@ bool saved(const std::filesystem::path& dir) {
 }
 
 struct WalkthroughTest : ::testing::Test {
-  std::filesystem::path dir;
-  void SetUp() override {
-    char tmpl[] = "/tmp/campus-walk-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  // The game runs in its own process; this process only lays out and reads its data folder.
+  testing_support::TempDataFolder folder{false};
+  std::filesystem::path dir = folder.path();
 
   // Chooses the world that Continue opens, as a save of that world would.
   void continueInto(const char* who) {

@@ -53,7 +53,15 @@ int sortingOrderOf(Component* c) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& sprites)
-    : renderer_(renderer), texts_(texts), sprites_(sprites) {}
+    : renderer_(renderer), texts_(texts), sprites_(sprites) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    solidCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !getenv("NOSOLID");
+}
+
+SceneDrawer::~SceneDrawer() {
+  for (auto& [rgb, t] : solids_) SDL_DestroyTexture(t);
+}
 
 void SceneDrawer::draw(float pixelScale) {
   scale_ = pixelScale > 0 ? pixelScale : 1;
@@ -283,11 +291,47 @@ void SceneDrawer::setClip(const std::optional<Rect>& r) {
 
 void SceneDrawer::clear() {
   clearPending_ = false;
+  const SDL_Color c{byte(background_.r), byte(background_.g), byte(background_.b), 255};
+  if (solidCopies_ && unitScale_ && !clip_) {
+    fillSolid({0, 0, kW, kH}, c);  // the whole output: no letterbox bars to clear
+    return;
+  }
   // The clear ignores the clipping.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g),
-                         byte(background_.b), 255);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
+}
+
+void SceneDrawer::fillSolid(const SDL_FRect& dst, SDL_Color c) {
+  // Stretching is only exact unclipped and inside the output (the renderer would go through
+  // a scratch picture otherwise).
+  if (solidCopies_ && unitScale_ && !clip_ && dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= kW &&
+      dst.y + dst.h <= kH) {
+    const uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    auto it = solids_.find(rgb);
+    if (it == solids_.end()) {
+      if (solids_.size() >= 256) {  // colours of a passing fade: start again
+        for (auto& [k, t] : solids_) SDL_DestroyTexture(t);
+        solids_.clear();
+      }
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+      if (t) {
+        const Uint32 px = 0xFF000000u | rgb;
+        SDL_UpdateTexture(t, nullptr, &px, 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      }
+      it = solids_.emplace(rgb, t).first;
+    }
+    if (it->second) {
+      SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
+      return;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRectF(renderer_, &dst);
 }
 
 SDL_FRect SceneDrawer::screenBounds(const Affine& m, const Rect& l) {
@@ -340,6 +384,10 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
     const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
     const SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
     if (!begin(dst, solid)) return false;
+    if (!tex && solid && getenv("SOLIDBOX")) {
+      fillSolid(dst, col);
+      return true;
+    }
     if (!tex) {
       SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);

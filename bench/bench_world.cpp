@@ -1,0 +1,117 @@
+// The world as a player meets it: Continue on the menu until the world takes taps, and one
+// frame of a place with its status bars, headless and drawn.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/InteractiveManager.h"
+#include "core/LoadGame.h"
+#include "core/PlaceManager.h"
+#include "phone/MyComputerPanel.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "engine/sdl/Frontend.h"
+
+namespace {
+
+// A data folder holding a saved first day, made once by playing a new game to the desk and
+// writing the save through a day's end.
+std::string savedGameFolder() {
+  static std::string dir;
+  if (!dir.empty()) return dir;
+  char tmpl[] = "/tmp/campus-bench-XXXXXX";
+  dir = mkdtemp(tmpl);
+  engine::Files::setDataFolder(dir);
+  engine::Settings::reload();
+  engine::Settings::SetInt("有存档3.0", 0);
+  engine::Settings::SetString("主角", "Pipi");
+  engine::Runtime rt;
+  game::registerScenes(rt.scenes());
+  rt.scenes().loadNow("01-PipiWorld");
+  rt.steps(10);
+  if (game::GameManager* gm = game::GameManager::Instance.get()) gm->SaveAllDate();
+  return dir;
+}
+
+// The world is taking taps once the desk can be left and no cover or load is under way.
+bool worldTakesTaps(engine::Runtime& rt) {
+  auto* hub = game::InteractiveManager::Instance.get();
+  return rt.scenes().activeScene()->name() == "01-PipiWorld" && hub && game::PlaceManager::Instance;
+}
+
+void BM_ContinueUntilTheWorldTakesTaps(benchmark::State& state) {
+  engine::Log::setQuiet(true);
+  savedGameFolder();
+  int frames = 0;
+  for (auto _ : state) {
+    engine::Runtime rt;
+    game::registerScenes(rt.scenes());
+    rt.scenes().loadNow(game::kFirstScene);
+    rt.step();
+    auto* menu = engine::Runtime::current()->scenes().activeScene()->find("LoadGame", true);
+    game::LoadGame* lg = menu ? menu->getComponent<game::LoadGame>() : nullptr;
+    if (!lg) {
+      state.SkipWithError("the menu has no controller");
+      return;
+    }
+    lg->Continue();
+    frames = 0;
+    while (!worldTakesTaps(rt) && frames < 1000) {
+      rt.step();
+      ++frames;
+    }
+    rt.step();  // the world's start frame
+    ++frames;
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ContinueUntilTheWorldTakesTaps)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void worldFrame(benchmark::State& state, bool drawn) {
+  engine::Log::setQuiet(true);
+  savedGameFolder();
+  engine::Runtime rt;
+  engine::sdl::Frontend window;
+  if (drawn) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!window.open("bench", {.vsync = false, .audio = false, .hidden = true})) {
+      state.SkipWithError("no window");
+      return;
+    }
+    rt.setRenderer(&window);
+  }
+  game::registerScenes(rt.scenes());
+  engine::Settings::SetInt("有存档3.0", 1);
+  rt.scenes().loadNow("01-PipiWorld");
+  rt.steps(120);
+  // As if the course-selection entry had been opened: the desk lets the player out.
+  game::MyComputerPanel::IsSelectCourSystemActive = false;
+  if (auto* hub = game::InteractiveManager::Instance.get()) hub->CloseMyTablePanel();
+  rt.steps(60);
+  for (auto _ : state) rt.step();
+  if (drawn) {
+    state.counters["drawn"] = window.drawnCount();
+    if (const char* shot = std::getenv("CAMPUS_BENCH_SHOT")) window.screenshot(shot);
+  }
+  rt.setRenderer(nullptr);
+}
+
+void BM_WorldPlaceFrameHeadless(benchmark::State& state) { worldFrame(state, false); }
+BENCHMARK(BM_WorldPlaceFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Drawn into the renderer's target; presenting the picture is the display's cost, not ours.
+void BM_WorldPlaceFrameDrawn(benchmark::State& state) { worldFrame(state, true); }
+BENCHMARK(BM_WorldPlaceFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
