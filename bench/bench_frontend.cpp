@@ -1,6 +1,8 @@
 // The window front end on SDL's offscreen driver and software renderer: a busy interface frame
 // with a warm text cache, a line of speech typed one character a frame, and start-up to the
-// first drawn frame.
+// first drawn frame. The "Warm", "Empty" and "TypedLine" frames are drawing only (the draw
+// calls and the renderer carrying them out, no runtime step, no present); "StepAndPresent" is
+// the whole frame the window runs: the runtime's step, drawing and the present.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -86,7 +88,6 @@ void BM_InterfaceFrameWarm(benchmark::State& state) {
   }
   s.rt.step();
   s.fe.render();
-  if (getenv("SHOT")) s.fe.screenshot(getenv("SHOT"));
   const uint64_t warm = s.fe.textCache()->rasterisations();
   for (auto _ : state) drawFrame(s.fe);
   if (s.fe.textCache()->rasterisations() != warm) state.SkipWithError("text was rasterised again");

@@ -183,6 +183,34 @@ TEST_F(FrontendFixture, MissingPicturesBecomeNamedPlaceholders) {
   EXPECT_EQ(sdl::SpriteCache::shortName("a/b/小明"), "小明");
 }
 
+// Opaque drawings skip blending and a full-screen one stands in for the clear: neither may
+// change what is seen, nor leave last frame's pixels behind once the cover goes.
+TEST_F(FrontendFixture, OpaqueShortcutsDrawTheSamePicture) {
+  GameObject* back = imageBox("Back", canvas, {0, 0, 1280, 720});
+  back->getComponent<ui::Image>()->color = {0.2f, 0.4f, 0.6f, 1};
+  GameObject* tag = imageBox("Tag", canvas, {100, 100, 200, 100});
+  auto* img = tag->getComponent<ui::Image>();
+  img->sprite = "Enviroment/UI/没有的按钮";
+  img->color = {0.5f, 1, 0.25f, 1};  // a tint, baked into the placeholder
+  Pixels px = shot();
+  EXPECT_EQ(at(px, {640, 500}), 0x336699FFu);
+  const Color base = sdl::SpriteCache::placeholderColor("Enviroment/UI/没有的按钮");
+  const uint32_t p = at(px, {120, 120});
+  EXPECT_NEAR(red(p), base.r * 0.5f * 255, 2);
+  EXPECT_NEAR(green(p), base.g * 255, 2);
+  EXPECT_NEAR(blue(p), base.b * 0.25f * 255, 2);
+  EXPECT_EQ(at(px, {100.5f, 199.5f}), 0x336699FFu) << "the rounded corner shows the back";
+
+  img->color.a = 0.5f;  // translucent: blended over the back
+  px = shot();
+  EXPECT_NEAR(red(at(px, {120, 120})), (base.r * 0.5f * 255 + 0x33) / 2, 3);
+
+  back->setActive(false);  // no cover any more: cleared to the camera's black
+  px = shot();
+  EXPECT_TRUE(isBlack(at(px, {640, 500})));
+  EXPECT_TRUE(isBlack(at(px, {100.5f, 199.5f})));
+}
+
 TEST_F(FrontendFixture, TextIsRasterisedOnlyWhenItChanges) {
   if (!fe.hasFont()) GTEST_SKIP() << "no Chinese font on this machine";
   auto* t = text(canvas, {100, 100, 400, 100}, "静止的文字");

@@ -32,7 +32,9 @@ float quantise(float s) { return std::max(0.125f, std::round(s * 8) / 8); }
 
 bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
-uint32_t rgbOf(Color c) { return (uint32_t{byte(c.r)} << 16) | (uint32_t{byte(c.g)} << 8) | byte(c.b); }
+uint32_t rgbOf(Color c) {
+  return (uint32_t{byte(c.r)} << 16) | (uint32_t{byte(c.g)} << 8) | byte(c.b);
+}
 
 void collectDrawables(GameObject& o, std::vector<Component*>& out) {
   if (!o.activeInHierarchy()) return;
@@ -53,15 +55,7 @@ int sortingOrderOf(Component* c) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& sprites)
-    : renderer_(renderer), texts_(texts), sprites_(sprites) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0)
-    solidCopies_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && !getenv("NOSOLID");
-}
-
-SceneDrawer::~SceneDrawer() {
-  for (auto& [rgb, t] : solids_) SDL_DestroyTexture(t);
-}
+    : renderer_(renderer), texts_(texts), sprites_(sprites) {}
 
 void SceneDrawer::draw(float pixelScale) {
   scale_ = pixelScale > 0 ? pixelScale : 1;
@@ -143,8 +137,8 @@ void SceneDrawer::drawSpriteRenderer(const ui::SpriteRenderer& s, const Affine& 
   const int h = static_cast<int>(std::lround(s.size.y * view.scaleY() * scale_));
   // The tint is in the placeholder; only the opacity is applied here.
   if (const SpriteTexture* t = sprites_.placeholder(s.sprite, w, h, rgbOf(s.color)))
-    drawn_ += picture(*t, {0, 0, t->width, t->height}, m, local, {1, 1, 1, s.color.a}, s.flipX,
-                      s.flipY);
+    drawn_ +=
+        picture(*t, {0, 0, t->width, t->height}, m, local, {1, 1, 1, s.color.a}, s.flipX, s.flipY);
 }
 
 void SceneDrawer::drawTextMesh(const ui::TextMesh& t, const Affine& view) {
@@ -244,9 +238,9 @@ void SceneDrawer::drawText(const ui::Text& t) {
   const float block = ui::maxLineWidth(lines);
   const float left = r.x + (r.w - block) * ui::horizontalFraction(t.alignment);
   const float top = t.lineOrigin(0).y;
-  drawn_ += quad(tex.texture, nullptr, tex.pixelWidth, tex.pixelHeight,
-                 o.transform().localToWorld(),
-                 {left + tex.left, top - tex.top - tex.height, tex.width, tex.height}, c);
+  drawn_ +=
+      quad(tex.texture, nullptr, tex.pixelWidth, tex.pixelHeight, o.transform().localToWorld(),
+           {left + tex.left, top - tex.top - tex.height, tex.width, tex.height}, c);
 }
 
 void SceneDrawer::drawCaret(const ui::InputField& f) {
@@ -291,47 +285,11 @@ void SceneDrawer::setClip(const std::optional<Rect>& r) {
 
 void SceneDrawer::clear() {
   clearPending_ = false;
-  const SDL_Color c{byte(background_.r), byte(background_.g), byte(background_.b), 255};
-  if (solidCopies_ && unitScale_ && !clip_) {
-    fillSolid({0, 0, kW, kH}, c);  // the whole output: no letterbox bars to clear
-    return;
-  }
   // The clear ignores the clipping.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b),
+                         255);
   SDL_RenderClear(renderer_);
-}
-
-void SceneDrawer::fillSolid(const SDL_FRect& dst, SDL_Color c) {
-  // Stretching is only exact unclipped and inside the output (the renderer would go through
-  // a scratch picture otherwise).
-  if (solidCopies_ && unitScale_ && !clip_ && dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= kW &&
-      dst.y + dst.h <= kH) {
-    const uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-    auto it = solids_.find(rgb);
-    if (it == solids_.end()) {
-      if (solids_.size() >= 256) {  // colours of a passing fade: start again
-        for (auto& [k, t] : solids_) SDL_DestroyTexture(t);
-        solids_.clear();
-      }
-      SDL_Texture* t =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-      if (t) {
-        const Uint32 px = 0xFF000000u | rgb;
-        SDL_UpdateTexture(t, nullptr, &px, 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-      }
-      it = solids_.emplace(rgb, t).first;
-    }
-    if (it->second) {
-      SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
-      return;
-    }
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderFillRectF(renderer_, &dst);
 }
 
 SDL_FRect SceneDrawer::screenBounds(const Affine& m, const Rect& l) {
@@ -384,10 +342,6 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
     const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
     const SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
     if (!begin(dst, solid)) return false;
-    if (!tex && solid && getenv("SOLIDBOX")) {
-      fillSolid(dst, col);
-      return true;
-    }
     if (!tex) {
       SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -453,10 +407,9 @@ bool SceneDrawer::picture(const SpriteTexture& t, const SDL_Rect& src, const Aff
       if (!begin(dst, false)) return false;
       const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
       const int w = t.width, h = t.height;
-      const SDL_Rect pieces[7] = {{k, 0, w - 2 * k, h},     {0, k, k, h - 2 * k},
-                                  {w - k, k, k, h - 2 * k}, {0, 0, k, k},
-                                  {w - k, 0, k, k},         {0, h - k, k, k},
-                                  {w - k, h - k, k, k}};
+      const SDL_Rect pieces[7] = {
+          {k, 0, w - 2 * k, h}, {0, k, k, h - 2 * k}, {w - k, k, k, h - 2 * k}, {0, 0, k, k},
+          {w - k, 0, k, k},     {0, h - k, k, k},     {w - k, h - k, k, k}};
       SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(t.texture, 255);
       for (int i = 0; i < 7; ++i) {
@@ -469,8 +422,7 @@ bool SceneDrawer::picture(const SpriteTexture& t, const SDL_Rect& src, const Aff
       return true;
     }
   }
-  return quad(t.texture, &src, t.width, t.height, m, local, c, flipX, flipY,
-              t.opaque && k == 0);
+  return quad(t.texture, &src, t.width, t.height, m, local, c, flipX, flipY, t.opaque && k == 0);
 }
 
 }  // namespace engine::sdl

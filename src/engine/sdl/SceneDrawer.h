@@ -6,9 +6,7 @@
 // of everything below them, and clipping rectangles cut what they hold.
 #include <SDL.h>
 
-#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -35,8 +33,6 @@ struct SpriteTexture;
 class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& sprites);
-  ~SceneDrawer();
-  SceneDrawer(const SceneDrawer&) = delete;
 
   // Clears to the camera's background and draws one frame. `pixelScale` is how many output
   // pixels a logical pixel covers, so text and placeholders are rasterised sharp.
@@ -72,18 +68,11 @@ class SceneDrawer {
   // clears the screen first, unless it covers the whole screen opaquely itself.
   bool begin(const SDL_FRect& b, bool coversOpaque);
   void clear();
-  // An opaque box in one colour, (see solidCopies_).
-  void fillSolid(const SDL_FRect& dst, SDL_Color c);
   // Sets the clipping of what `o` draws; false when it is clipped away entirely.
   bool clipFor(const GameObject& o);
   void setClip(const std::optional<Rect>& r);
 
   SDL_Renderer* renderer_;
-  // SDL's software fill writes around the processor's caches, so the blending that follows
-  // over the same pixels reads them back from memory: there, opaque boxes and the clear are
-  // copies of a one-pixel texture of their colour instead, which stay in the caches.
-  bool solidCopies_ = false;
-  std::unordered_map<uint32_t, SDL_Texture*> solids_;  // by 0xRRGGBB
   TextCache& texts_;
   SpriteCache& sprites_;
   float scale_ = 1;

@@ -149,8 +149,7 @@ void SpriteCache::endFrame() {
   }
 }
 
-SpriteTexture SpriteCache::makePlaceholder(const std::string& sprite, int w, int h,
-                                           uint32_t tint) {
+SpriteTexture SpriteCache::makePlaceholder(const std::string& sprite, int w, int h, uint32_t tint) {
   SpriteTexture out;
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surf) return out;

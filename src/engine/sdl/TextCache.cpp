@@ -106,8 +106,8 @@ void TextCache::rasterise(Entry& e, const std::vector<ui::TextLine>& lines, floa
   }
   const int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
   SDL_Surface* inked = SDL_CreateRGBSurfaceWithFormatFrom(
-      static_cast<Uint8*>(block->pixels) + static_cast<size_t>(y0) * block->pitch + x0 * 4, cw,
-      ch, 32, block->pitch, SDL_PIXELFORMAT_ARGB8888);
+      static_cast<Uint8*>(block->pixels) + static_cast<size_t>(y0) * block->pitch + x0 * 4, cw, ch,
+      32, block->pitch, SDL_PIXELFORMAT_ARGB8888);
   if (inked) {
     e.drawn.texture = SDL_CreateTextureFromSurface(renderer_, inked);
     SDL_FreeSurface(inked);
