@@ -12,13 +12,13 @@
 #include "core/InteractiveManager.h"
 #include "core/LoadGame.h"
 #include "core/PlaceManager.h"
-#include "phone/MyComputerPanel.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/sdl/Frontend.h"
+#include "phone/MyComputerPanel.h"
 
 namespace {
 

@@ -31,6 +31,18 @@ void CorePropertiseDisplay::ShowTitle() {
   if (mood < 25) Title->text = "我的属性<color=#FF0000>(-60%)</color>";
 }
 
+namespace {
+bool inCodingWorld() {
+  return GameManager::Instance && GameManager::Instance->WhosWorld == MainCharacterName::Xiaohu;
+}
+}  // namespace
+
+void CorePropertiseDisplay::start() {
+  if (!编程 || inCodingWorld()) return;
+  if (engine::GameObject* row = 编程->gameObject().parent(); row && row != &gameObject())
+    row->setActive(false);
+}
+
 void CorePropertiseDisplay::update() {
   if (!Player::Instance) return;
   ShowTitle();
@@ -40,9 +52,7 @@ void CorePropertiseDisplay::update() {
   if (想象力)
     想象力->text = WithGain(p.GetDisplayImaginary(), p.GetImaginary(), p.ImaginaryGanEveryday);
   if (Charm) Charm->text = Plain(p.GetDisplayCharm(), p.GetCharm());
-  bool codingWorld =
-      GameManager::Instance && GameManager::Instance->WhosWorld == MainCharacterName::Xiaohu;
-  if (编程 && codingWorld) 编程->text = Plain(p.GetDisplayCodeSkill(), p.GetCodeSkill());
+  if (编程 && inCodingWorld()) 编程->text = Plain(p.GetDisplayCodeSkill(), p.GetCodeSkill());
 }
 
 engine::GameObject* buildAttributePanel(engine::GameObject* parent) {

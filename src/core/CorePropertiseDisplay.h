@@ -24,6 +24,8 @@ class CorePropertiseDisplay : public engine::Component {
   engine::ui::Text* Title = nullptr;
 
   void ShowTitle();
+  // Outside the coding world the coding row shows nothing, so it is hidden with its caption.
+  void start() override;
   void update() override;
 
   // "display(+gain/天)", the display value red and whole when the mood lowers it.

@@ -221,9 +221,9 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
   costArea->transform().anchoredPosition = {textX, -30};
   auto* costText = addText(costArea, "TimeSpentText", "", 26);
   costText->color = engine::Color::black();
-  auto* go = addButton(info, "GoButton", a.getString("GoText", "出发"), {180, 64},
-                       {data.WindowSize.x * 0.5f - 320, 0},
-                       a.getColor("GoColor", {0.25f, 0.6f, 0.3f, 1}));
+  auto* go =
+      addButton(info, "GoButton", a.getString("GoText", "出发"), {180, 64},
+                {data.WindowSize.x * 0.5f - 320, 0}, a.getColor("GoColor", {0.25f, 0.6f, 0.3f, 1}));
   auto* close = addButton(info, "CloseApp", a.getString("CloseText", "关闭"), {180, 64},
                           {data.WindowSize.x * 0.5f - 120, 0},
                           a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));

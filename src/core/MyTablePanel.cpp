@@ -3,6 +3,7 @@
 #include "core/Authored.h"
 #include "core/GameManager.h"
 #include "core/InteractiveManager.h"
+#include "core/Reminder.h"
 #include "core/SceneWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -45,12 +46,28 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
                                            if (auto* h = hub()) h->OpenThesisPanel();
                                          });
 
+  // The reminders: the study state above the books (or the thesis), and the computer, whose
+  // screen is the reminder's icon that lights up for unread mail.
+  for (engine::ui::Button* item : {books, thesis}) {
+    const bool isBooks = item == books;
+    engine::GameObject* r = buildReminder(
+        &item->gameObject(), isBooks ? ReminderType::Book : ReminderType::GraduationThesis);
+    // Left edges aligned, the text resting just above the item.
+    const engine::Vec2 itemSize = item->gameObject().transform().sizeDelta;
+    const engine::Vec2 size = r->transform().sizeDelta;
+    r->transform().anchoredPosition = {
+        (size.x - itemSize.x) * 0.5f, (itemSize.y + size.y) * 0.5f + a.getFloat("ReminderGap", 10)};
+  }
+
   engine::GameObject* computer = buildMyComputerPanel(root);
   engine::Handle<MyComputerPanel> pc(computer->getComponent<MyComputerPanel>());
-  w::button("Computer", root, {120, 40}, {360, 240}, a.getString("ComputerText", "电脑"),
-            a.getColor("ComputerColor", {0.2f, 0.25f, 0.32f, 1}), [pc] {
-              if (pc) pc->OpenComputerPanel();
-            });
+  engine::GameObject* screen = buildReminder(root, ReminderType::Computer);
+  screen->setName("Computer");
+  screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),
+                                          a.getFloat("ComputerReminderY", 180)};
+  makeIconButton(screen, a.getString("ComputerText", "电脑"), 28, [pc] {
+    if (pc) pc->OpenComputerPanel();
+  });
   w::button("Leave", root, {520, -300}, {200, 80}, a.getString("LeaveText", "离开书桌"),
             a.getColor("LeaveColor", {0.6f, 0.3f, 0.25f, 1}), [hub] {
               if (auto* h = hub()) h->CloseMyTablePanel();

@@ -48,8 +48,10 @@ engine::GameObject* buildPhonePanel(engine::GameObject* parent, const MapAppData
   content->transform().stretch();
 
   GameObject* mapButton = GameObject::createUi("MapButton", body);
-  mapButton->transform().sizeDelta = {a.getFloat("MapButtonSize", 120), a.getFloat("MapButtonSize", 120)};
-  mapButton->transform().anchoredPosition = {a.getFloat("MapButtonX", -440), a.getFloat("MapButtonY", 220)};
+  mapButton->transform().sizeDelta = {a.getFloat("MapButtonSize", 120),
+                                      a.getFloat("MapButtonSize", 120)};
+  mapButton->transform().anchoredPosition = {a.getFloat("MapButtonX", -440),
+                                             a.getFloat("MapButtonY", 220)};
   mapButton->addComponent<engine::ui::Image>()->color =
       a.getColor("MapIconColor", {0.3f, 0.6f, 0.4f, 1});
   auto* button = mapButton->addComponent<engine::ui::Button>();

@@ -1,13 +1,12 @@
 #include "core/PlaceData.h"
 
-#include "characters/NpcLabel.h"
-#include "core/MyBed.h"
-#include "core/MyTable.h"
-
 #include <charconv>
 #include <cstring>
 
+#include "characters/NpcLabel.h"
 #include "core/GameScenes.h"
+#include "core/MyBed.h"
+#include "core/MyTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"

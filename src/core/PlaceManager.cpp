@@ -1,11 +1,10 @@
 #include "core/PlaceManager.h"
 
-#include "core/InteractiveManager.h"
-
 #include <cmath>
 
 #include "core/GameScenes.h"
 #include "core/GlobalMemery.h"
+#include "core/InteractiveManager.h"
 #include "core/PhoneStandIn.h"
 #include "core/PlaceIcon.h"
 #include "core/Player.h"

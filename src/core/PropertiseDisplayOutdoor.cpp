@@ -67,7 +67,7 @@ engine::GameObject* buildOutdoorAttributes(engine::GameObject* parent, float spe
   box->transform().sizeDelta = {a.getFloat("Width", 440), a.getFloat("Height", 300)};
   box->transform().anchoredPosition = {a.getFloat("HiddenX", -860), 0};
   box->addComponent<engine::ui::Image>()->color = a.getColor("BoxColor", {0, 0, 0, 0.6f});
-  buildAttributePanel(box);
+  buildAttributePanel(box)->transform().anchoredPosition = {a.getFloat("PanelX", 10), 0};
   GameObject* button = GameObject::createUi("ToggleButton", root);
   button->transform().sizeDelta = {200, 56};
   button->transform().anchoredPosition = {a.getFloat("ButtonX", -520), a.getFloat("ButtonY", 200)};

@@ -1,9 +1,13 @@
 #include "core/Reminder.h"
 
+#include <algorithm>
+
 #include "core/Authored.h"
 #include "core/GlobalMemery.h"
 #include "core/Timer.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -59,16 +63,28 @@ void Reminder::update() {
 engine::GameObject* buildReminder(engine::GameObject* parent, ReminderType type) {
   using engine::GameObject;
   const Authored& a = Authored::get("Reminder");
+  // Each kind may have its own layout ("PhoneWidth", "ComputerIconY" …); the plain keys are
+  // the default for all of them.
+  const char* kind = type == ReminderType::Phone      ? "Phone"
+                     : type == ReminderType::Computer ? "Computer"
+                     : type == ReminderType::Book     ? "Book"
+                                                      : "GraduationThesis";
+  auto num = [&](const char* key, float def) {
+    return a.getFloat(std::string(kind) + key, a.getFloat(key, def));
+  };
   GameObject* root = GameObject::createUi("Reminder", parent);
-  root->transform().sizeDelta = {a.getFloat("Width", 360), a.getFloat("Height", 160)};
+  root->transform().sizeDelta = {num("Width", 360), num("Height", 160)};
   auto* t = root->addComponent<engine::ui::Text>();
-  t->fontSize = a.getInt("FontSize", 22);
-  t->color = a.getColor("TextColor", {1, 1, 1, 1});
+  t->fontSize = static_cast<int>(num("FontSize", 22));
+  t->color = a.getColor(std::string(kind) + "TextColor", a.getColor("TextColor", {1, 1, 1, 1}));
+  // The text rests on what it is about: its last line just above it.
+  const bool note = type == ReminderType::Book || type == ReminderType::GraduationThesis;
+  t->alignment = note ? engine::ui::TextAnchor::LowerLeft : engine::ui::TextAnchor::LowerCenter;
   engine::ui::Image* icon = nullptr;
   if (type == ReminderType::Phone || type == ReminderType::Computer) {
     GameObject* io = GameObject::createUi("Icon", root);
-    io->transform().sizeDelta = {96, 96};
-    io->transform().anchoredPosition = {0, a.getFloat("IconY", 110)};
+    io->transform().sizeDelta = {num("IconWidth", 96), num("IconHeight", 96)};
+    io->transform().anchoredPosition = {0, num("IconY", 110)};
     icon = io->addComponent<engine::ui::Image>();
   }
   auto* r = root->addComponent<Reminder>();
@@ -84,6 +100,34 @@ engine::GameObject* buildReminder(engine::GameObject* parent, ReminderType type)
         a.getString("ComputerActiveImage", "Enviroment/MyTalble/UI/ComputerActive");
   }
   return root;
+}
+
+engine::ui::Button* makeIconButton(engine::GameObject* reminder, const std::string& caption,
+                                   int fontSize, std::function<void()> onClick) {
+  engine::GameObject* icon = reminder ? reminder->find("Icon") : nullptr;
+  if (!icon) {
+    engine::Log::warning("Reminder: no icon to make the button \"" + caption + "\" of");
+    return nullptr;
+  }
+  auto* b = icon->addComponent<engine::ui::Button>();
+  // The caption sits on a dark strip along the picture's bottom edge, so it reads on any
+  // picture.
+  const engine::Vec2 size = icon->transform().sizeDelta;
+  const float stripHeight = std::min(size.y, fontSize + 12.0f);
+  engine::GameObject* strip = engine::GameObject::createUi("CaptionStrip", icon);
+  strip->transform().sizeDelta = {size.x, stripHeight};
+  strip->transform().anchoredPosition = {0, (stripHeight - size.y) * 0.5f};
+  auto* back = strip->addComponent<engine::ui::Image>();
+  back->color = {0, 0, 0, 0.55f};
+  back->raycastTarget = false;
+  engine::GameObject* label = engine::GameObject::createUi("Text", strip);
+  label->transform().stretch();
+  auto* t = label->addComponent<engine::ui::Text>();
+  t->text = caption;
+  t->fontSize = fontSize;
+  t->alignment = engine::ui::TextAnchor::MiddleCenter;
+  if (onClick) b->onClick.addListener(std::move(onClick));
+  return b;
 }
 
 }  // namespace game

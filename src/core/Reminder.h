@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class Button;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -47,7 +48,13 @@ class Reminder : public engine::Component {
   engine::ui::Text* text_ = nullptr;
 };
 
-// A reminder text; for Phone and Computer also the icon image "Icon" it lights up.
+// A reminder text; for Phone and Computer also the icon image "Icon" it lights up. Sizes come
+// from resources/Authored/Reminder.xml, per kind ("PhoneIconY") or for all ("IconY"); the
+// caller places the root (the text's rectangle) and may make the icon the thing's button.
 engine::GameObject* buildReminder(engine::GameObject* parent, ReminderType type);
+// Makes a Phone or Computer reminder's icon the thing's button, with its caption on the
+// picture; null (logged) for a reminder without an icon.
+engine::ui::Button* makeIconButton(engine::GameObject* reminder, const std::string& caption,
+                                   int fontSize, std::function<void()> onClick);
 
 }  // namespace game

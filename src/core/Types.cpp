@@ -23,18 +23,24 @@ bool parseSchoolYear(const std::string& name, SchoolYear& out) {
 
 std::string mainCharacterKey(MainCharacterName n) {
   switch (n) {
-    case MainCharacterName::Pipi: return "Pipi";
-    case MainCharacterName::Xiaohu: return "Xiaohu";
-    case MainCharacterName::Feifei: return "Feifei";
+    case MainCharacterName::Pipi:
+      return "Pipi";
+    case MainCharacterName::Xiaohu:
+      return "Xiaohu";
+    case MainCharacterName::Feifei:
+      return "Feifei";
   }
   return "Pipi";
 }
 
 std::string mainCharacterChinese(MainCharacterName n) {
   switch (n) {
-    case MainCharacterName::Pipi: return "皮皮";
-    case MainCharacterName::Xiaohu: return "小胡";
-    case MainCharacterName::Feifei: return "菲菲";
+    case MainCharacterName::Pipi:
+      return "皮皮";
+    case MainCharacterName::Xiaohu:
+      return "小胡";
+    case MainCharacterName::Feifei:
+      return "菲菲";
   }
   return "皮皮";
 }

@@ -26,7 +26,14 @@ enum class PackageFor { ForTamsel = 0, ForBrellow = 1, ForIos = 2 };
 
 enum class MessageColor { Red = 0, Green = 1, Yellow = 2 };
 
-enum class Relationship { Stranger = 0, Friend = 1, GoodFriend = 2, BestFriend = 3, Lover = 5, BlackList = 6 };
+enum class Relationship {
+  Stranger = 0,
+  Friend = 1,
+  GoodFriend = 2,
+  BestFriend = 3,
+  Lover = 5,
+  BlackList = 6
+};
 
 // A clock hook's handler: no arguments, no result.
 using AfterAction = std::function<void()>;
@@ -35,7 +42,7 @@ using AfterAction = std::function<void()>;
 std::string schoolYearName(SchoolYear y);
 // Parses a member name; false when it is not one.
 bool parseSchoolYear(const std::string& name, SchoolYear& out);
-std::string mainCharacterKey(MainCharacterName n);   // "Pipi", "Xiaohu", "Feifei"
+std::string mainCharacterKey(MainCharacterName n);      // "Pipi", "Xiaohu", "Feifei"
 std::string mainCharacterChinese(MainCharacterName n);  // "皮皮", "小胡", "菲菲"
 
 // The player's mood state, derived from mood by fixed bands (stored as int).

@@ -1,42 +1,50 @@
 // The world scenes "01-PipiWorld", "02-XiaohuWorld" and "03-FeifeiWorld", each built from its
 // authored file: the managers, the protagonist, the first place, and the interface with the
-// status bars, the phone with its map and the message layer.
+// status bars, the outdoor attribute box, the phone with its map, the student card, the
+// settings and the message layer.
 #include <optional>
 
 #include "characters/CharacterManager.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
+#include "core/Authored.h"
 #include "core/CameraMove.h"
-#include "core/GameCover.h"
-#include "core/MyBedPanel.h"
-#include "core/MyTablePanel.h"
-#include "studies/ExamStandIn.h"
-#include "studies/SubjectManager.h"
 #include "core/DisplayBar.h"
+#include "core/GameCover.h"
 #include "core/GameManager.h"
 #include "core/InteractiveManager.h"
 #include "core/MessageManager.h"
+#include "core/MyBedPanel.h"
+#include "core/MyTablePanel.h"
 #include "core/PhoneStandIn.h"
 #include "core/PlaceData.h"
 #include "core/PlaceManager.h"
 #include "core/Player.h"
+#include "core/PropertiseDisplayOutdoor.h"
+#include "core/Reminder.h"
 #include "core/SceneBuilders.h"
 #include "core/SceneData.h"
 #include "core/SceneWidgets.h"
+#include "core/SettingPanel.h"
 #include "core/SoundManager.h"
+#include "core/StudentCardPanel.h"
 #include "core/Templates.h"
 #include "core/Timer.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Xml.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "studies/AchivementSystem.h"
+#include "studies/ExamStandIn.h"
+#include "studies/SubjectManager.h"
 
 namespace game {
 
@@ -81,6 +89,31 @@ void buildStatusLine(GameObject* canvas, Timer* timer) {
   timer->PlaceName =
       w::label("PlaceName", line, {-180, 0}, {180, 50}, PlaceManager::kDormitory, 28);
   timer->moneyDisplay = w::label("MoneyDisplay", line, {540, 0}, {180, 50}, "", 28);
+}
+
+// The outdoor box's slide speed, authored in the scene file as <OutdoorAttributes Speed="…"/>.
+float outdoorSpeed(const std::string& sceneName) {
+  constexpr float kDefault = 40;
+  std::optional<std::string> text = engine::Resources::loadText("Scenes/" + sceneName);
+  auto doc = text ? engine::xml::parse(*text, "Scenes/" + sceneName) : nullptr;
+  pugi::xml_attribute a = doc ? doc->child("Scene").child("OutdoorAttributes").attribute("Speed")
+                              : pugi::xml_attribute();
+  const float speed = a ? a.as_float(0) : 0;
+  if (!(speed > 0)) {
+    engine::Log::warning("world scene " + sceneName +
+                         ": no usable OutdoorAttributes Speed; the outdoor box slides at " +
+                         std::to_string(static_cast<int>(kDefault)));
+    return kDefault;
+  }
+  return speed;
+}
+
+// A button of the world's interface that runs a hub operation.
+void hubButton(GameObject* canvas, const std::string& name, Vec2 pos, const std::string& caption,
+               Color color, void (InteractiveManager::*operation)()) {
+  w::button(name, canvas, pos, {110, 56}, caption, color, [operation] {
+    if (InteractiveManager* hub = InteractiveManager::Instance.get()) (hub->*operation)();
+  });
 }
 
 }  // namespace
@@ -148,15 +181,29 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   // The channel label; the game manager shows it in the ForTamsel channel only.
   engine::ui::Text* channel =
-      w::label("LabelForTamsel", canvas, {540, -330}, {200, 40}, data.ChannelLabel, 20);
+      w::label("LabelForTamsel", canvas, {540, -340}, {200, 40}, data.ChannelLabel, 20);
   channel->gameObject().setActive(false);
   gm->LabelForTamsel = &channel->gameObject();
 
-  // The phone's button opens the map through the hub, which keeps world taps away meanwhile.
-  w::button("PhoneButton", canvas, {560, -260}, {120, 60}, "手机", Color{0.2f, 0.45f, 0.8f, 1},
-            [] {
-              if (InteractiveManager::Instance) InteractiveManager::Instance->OpenMap();
-            });
+  // The outdoor attribute box, off the left edge until its button slides it in.
+  buildOutdoorAttributes(canvas, outdoorSpeed(sceneName));
+
+  // The settings in the top-right corner, below the status line; the student card above the
+  // phone in the bottom-right corner. The phone's picture is its reminder's icon, which lights
+  // up for unread messages; the phone opens the map through the hub, which keeps world taps
+  // away meanwhile.
+  const Authored& captions = Authored::get("WorldInterface");
+  hubButton(canvas, "SettingButton", {560, 262}, captions.getString("SettingText", "设置"),
+            Color{0.35f, 0.35f, 0.4f, 1}, &InteractiveManager::OpenSettingPanel);
+  hubButton(canvas, "StudentCardButton", {560, -150},
+            captions.getString("StudentCardText", "学生证"), Color{0.2f, 0.55f, 0.5f, 1},
+            &InteractiveManager::OpenStudentCardPanel);
+  GameObject* phoneReminder = buildReminder(canvas, ReminderType::Phone);
+  phoneReminder->setName("PhoneButton");
+  phoneReminder->transform().anchoredPosition = {560, -200};
+  makeIconButton(phoneReminder, captions.getString("PhoneText", "手机"), 24, [] {
+    if (InteractiveManager::Instance) InteractiveManager::Instance->OpenMap();
+  });
 
   // The panels of the hub, over the world and the status bars, in this order.
   GameObject* desk = buildMyTablePanel(canvas);
@@ -171,6 +218,9 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   phonePanel->CloseThroughHub = [] {
     if (InteractiveManager::Instance) InteractiveManager::Instance->ClosePhoePanel();
   };
+
+  hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
+  hub->settingPanel = buildSettingPanel(canvas);
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();
 

@@ -50,7 +50,9 @@ void InputState::beginFrame() {
   }
 }
 
-bool InputState::keyThisFrame(int k) const { return keys_.find(static_cast<char>(k)) != std::string::npos; }
+bool InputState::keyThisFrame(int k) const {
+  return keys_.find(static_cast<char>(k)) != std::string::npos;
+}
 
 bool Input::getMouseButtonDown(int button) {
   Runtime* rt = Runtime::current();

@@ -23,7 +23,8 @@ void Collider2D::onDisable() {
 }
 
 void Physics2D::add(Collider2D* c) {
-  if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+  if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end())
+    colliders_.push_back(c);
 }
 
 void Physics2D::remove(Collider2D* c) {
@@ -73,10 +74,13 @@ void Physics2D::step() {
       if (mb.overlaps(o->worldBounds())) now.push_back({m, o, m->isTrigger || o->isTrigger});
     }
   }
-  auto same = [](const Pair& a, const Pair& b) { return a.moving == b.moving && a.other == b.other; };
+  auto same = [](const Pair& a, const Pair& b) {
+    return a.moving == b.moving && a.other == b.other;
+  };
   std::vector<Pair> exits, enters;
   for (auto& p : touching_)
-    if (std::none_of(now.begin(), now.end(), [&](auto& q) { return same(p, q); })) exits.push_back(p);
+    if (std::none_of(now.begin(), now.end(), [&](auto& q) { return same(p, q); }))
+      exits.push_back(p);
   for (auto& p : now)
     if (std::none_of(touching_.begin(), touching_.end(), [&](auto& q) { return same(p, q); }))
       enters.push_back(p);
@@ -121,6 +125,8 @@ RaycastHit Physics2D::raycastPoint(Vec2 worldPoint) {
   return hits.empty() ? RaycastHit{} : hits.front();
 }
 
-std::vector<RaycastHit> Physics2D::raycastPointAll(Vec2 worldPoint) { return cast(worldPoint, false); }
+std::vector<RaycastHit> Physics2D::raycastPointAll(Vec2 worldPoint) {
+  return cast(worldPoint, false);
+}
 
 }  // namespace engine

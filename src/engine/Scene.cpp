@@ -8,8 +8,7 @@
 
 namespace engine {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void Scene::callDestroy(GameObject* o) {
   for (size_t i = 0; i < o->components().size(); ++i) {
@@ -63,7 +62,8 @@ void Scene::destroyAll() {
 }
 
 SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : active_(std::make_unique<Scene>("")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() { unloadAll(); }
 

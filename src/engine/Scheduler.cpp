@@ -158,7 +158,8 @@ void Scheduler::runEndOfFrame() {
   ++depth_;
   std::vector<SequenceTask*> waiting;
   for (auto& t : tasks_)
-    if (!t->state->done && t->wait.kind == WaitCondition::Kind::EndOfFrame) waiting.push_back(t.get());
+    if (!t->state->done && t->wait.kind == WaitCondition::Kind::EndOfFrame)
+      waiting.push_back(t.get());
   for (SequenceTask* t : waiting)
     if (!t->state->done && !t->running) resume(t);
   if (--depth_ == 0) compact();

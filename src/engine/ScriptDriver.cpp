@@ -41,11 +41,21 @@ void jsonString(std::ostringstream& out, const std::string& s) {
   out << '"';
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out << "\\\""; break;
-      case '\\': out << "\\\\"; break;
-      case '\n': out << "\\n"; break;
-      case '\r': out << "\\r"; break;
-      case '\t': out << "\\t"; break;
+      case '"':
+        out << "\\\"";
+        break;
+      case '\\':
+        out << "\\\\";
+        break;
+      case '\n':
+        out << "\\n";
+        break;
+      case '\r':
+        out << "\\r";
+        break;
+      case '\t':
+        out << "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -184,8 +194,8 @@ bool ScriptDriver::runLine(const std::string& raw) {
       return false;
     });
     if (!found)
-      fail("expected text \"" + want + "\" in " + (name == "*" ? "any text" : name) + ", found: " +
-           (seen.empty() ? "nothing" : seen));
+      fail("expected text \"" + want + "\" in " + (name == "*" ? "any text" : name) +
+           ", found: " + (seen.empty() ? "nothing" : seen));
   } else if (cmd == "expect-active" || cmd == "expect-inactive") {
     bool wantActive = cmd == "expect-active";
     GameObject* o = nullptr;
@@ -196,8 +206,8 @@ bool ScriptDriver::runLine(const std::string& raw) {
     });
     bool active = o && o->activeInHierarchy();
     if (active != wantActive)
-      fail(rest + (o ? (active ? " is active" : " is inactive") : " does not exist") + ", expected " +
-           (wantActive ? "active" : "inactive"));
+      fail(rest + (o ? (active ? " is active" : " is inactive") : " does not exist") +
+           ", expected " + (wantActive ? "active" : "inactive"));
   } else if (cmd == "dump-tree") {
     std::string json = dumpTree();
     if (rest.empty()) {

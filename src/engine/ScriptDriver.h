@@ -19,7 +19,9 @@ class ScriptDriver {
   explicit ScriptDriver(Runtime& rt);
   // Runs one frame: the headless loop steps the runtime, a window also draws and presents.
   void setFrameRunner(std::function<void()> runFrame) { runFrame_ = std::move(runFrame); }
-  void setScreenshot(std::function<bool(const std::string&)> shot) { screenshot_ = std::move(shot); }
+  void setScreenshot(std::function<bool(const std::string&)> shot) {
+    screenshot_ = std::move(shot);
+  }
   // Optional: asked after every frame; true ends the script (the game quit).
   void setQuitCheck(std::function<bool()> quit) { quitCheck_ = std::move(quit); }
 

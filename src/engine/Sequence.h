@@ -62,7 +62,7 @@ class Sequence {
   };
 
   struct promise_type {
-    SequenceTask* task = nullptr;         // the started sequence this frame runs in
+    SequenceTask* task = nullptr;          // the started sequence this frame runs in
     std::coroutine_handle<> continuation;  // the awaiting sequence when nested
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -49,7 +49,8 @@ Affine Transform::localToParent() const {
     // The anchors' reference point in the parent's space, then the pivot relative to it.
     Vec2 refMin{pr.x + pr.w * anchorMin.x, pr.y + pr.h * anchorMin.y};
     Vec2 refMax{pr.x + pr.w * anchorMax.x, pr.y + pr.h * anchorMax.y};
-    Vec2 ref{refMin.x + (refMax.x - refMin.x) * pivot.x, refMin.y + (refMax.y - refMin.y) * pivot.y};
+    Vec2 ref{refMin.x + (refMax.x - refMin.x) * pivot.x,
+             refMin.y + (refMax.y - refMin.y) * pivot.y};
     t = ref + anchoredPosition;
   }
   return Affine::trs(t, localRotation, localScale);
@@ -57,7 +58,8 @@ Affine Transform::localToParent() const {
 
 Affine Transform::localToWorld() const {
   Affine m = localToParent();
-  for (const GameObject* p = owner_.parent(); p; p = p->parent()) m = p->transform().localToParent() * m;
+  for (const GameObject* p = owner_.parent(); p; p = p->parent())
+    m = p->transform().localToParent() * m;
   return m;
 }
 

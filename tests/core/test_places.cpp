@@ -17,15 +17,15 @@
 #include "core/Timer.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Settings.h"
-#include "support/TempDataFolder.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "support/TempDataFolder.h"
 
 namespace game {
 namespace {

@@ -18,13 +18,13 @@
 #include "core/SkillsDisplay.h"
 #include "core/Timer.h"
 #include "engine/GameObject.h"
-#include "engine/Settings.h"
-#include "support/TempDataFolder.h"
 #include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/TempDataFolder.h"
 
 namespace game {
 namespace {

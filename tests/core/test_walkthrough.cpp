@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "support/TempDataFolder.h"
@@ -44,15 +45,23 @@ std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
   return "click 离开书桌\nframes 60\n"
          "expect-text PlaceName 宿舍\n"
          "click 手机\nframes 40\n"
-         "click " + place + "\nframes 10\n"
-         "expect-text * 地点：" + place + "\n"
+         "click " +
+         place +
+         "\nframes 10\n"
+         "expect-text * 地点：" +
+         place +
+         "\n"
          "click 出发\nframes 120\n"
-         "expect-text PlaceName " + place + "\n"
+         "expect-text PlaceName " +
+         place +
+         "\n"
          "expect-inactive MapApp\n"
          "tap 200 500\nframes 90\n"
          "click 手机\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
          "expect-text PlaceName 宿舍\n"
-         "expect-text * " + apAfterTrips + "\n"
+         "expect-text * " +
+         apAfterTrips +
+         "\n"
          "click MyBed\nframes 240\n"
          "click MyBed\nframes 40\n"
          "click 睡觉\nframes 60\n"
@@ -78,20 +87,31 @@ struct WalkthroughTest : ::testing::Test {
   }
 };
 
+// The stored integer of `key` in the data folder's settings file, or nullopt when absent.
+std::optional<int> storedInt(const std::filesystem::path& dir, const std::string& key) {
+  std::ifstream in(dir / "settings.ini");
+  std::string line;
+  const std::string prefix = "int\t" + key + "\t";
+  while (std::getline(in, line))
+    if (line.rfind(prefix, 0) == 0) return std::stoi(line.substr(prefix.size()));
+  return std::nullopt;
+}
+
 }  // namespace
 
 TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
-  PlayResult first = play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro() +
-                       // The desk refuses until the course-selection entry has been opened.
-                       "click 离开书桌\nframes 30\n"
-                       "expect-text * 先用电脑选好课再做这个。\n"
-                       "expect-active MyTablePanel\n"
-                       "tap 640 60\nframes 10\n"
-                       "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
-                       dayOut("图书馆", "行动力 138") +
-                       "expect-text DayText Day2\n"
-                       "expect-active MyTablePanel\n",
-                   dir.string());
+  PlayResult first =
+      play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro() +
+               // The desk refuses until the course-selection entry has been opened.
+               "click 离开书桌\nframes 30\n"
+               "expect-text * 先用电脑选好课再做这个。\n"
+               "expect-active MyTablePanel\n"
+               "tap 640 60\nframes 10\n"
+               "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
+               dayOut("图书馆", "行动力 138") +
+               "expect-text DayText Day2\n"
+               "expect-active MyTablePanel\n",
+           dir.string());
   ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(saved(dir));
 
@@ -114,9 +134,50 @@ TEST_F(WalkthroughTest, SecondAndThirdWorldsContinueWalkTravelAndSleep) {
     std::filesystem::create_directories(dir);
     continueInto(c.who);
     PlayResult r = play("frames 240\nclick 继续游戏\nframes 240\ntap 640 60\nframes 10\n" +
-                     dayOut(c.place, "行动力") + "expect-text DayText Day2\n",
-                 dir.string());
+                            dayOut(c.place, "行动力") + "expect-text DayText Day2\n",
+                        dir.string());
     EXPECT_EQ(r.exitCode, 0) << c.who << "\n" << r.output;
     EXPECT_TRUE(saved(dir)) << c.who;
   }
+}
+
+TEST_F(WalkthroughTest, StudentCardShowsTheYearAndTheSoundToggleIsStored) {
+  continueInto("Pipi");
+  const std::string toTheDormitory =
+      "frames 240\nclick 继续游戏\nframes 240\ntap 640 60\nframes 10\n"
+      "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n";
+
+  // The card slides in with the year and the protagonist; the put-back button closes it.
+  // Then sound off: the panel first shows the stored switch (on, written at the first start).
+  PlayResult off = play(toTheDormitory +
+                            "click 学生证\nframes 40\n"
+                            "expect-active StudentCardPanel\n"
+                            "expect-text Grade 本科一年级\nexpect-text Name 皮皮\n"
+                            "click 放回\nframes 10\n"
+                            "expect-inactive StudentCardPanel\n"
+                            "click 设置\nframes 30\n"
+                            "expect-text SoundState 开\n"
+                            "click SoundToggle\nframes 5\n"
+                            "expect-text SoundState 关\n"
+                            "click SettingClose\nframes 30\n"
+                            "expect-inactive SettingPanel\n"
+                            // World taps are served again once the panels are closed.
+                            "click MyBed\nframes 240\nclick MyBed\nframes 40\n"
+                            "expect-active MyBedPanel\n",
+                        dir.string());
+  ASSERT_EQ(off.exitCode, 0) << off.output;
+  EXPECT_EQ(storedInt(dir, "音效"), 0);
+
+  // The next run's panel shows the switch off; turning it on stores 1. The panel's way back
+  // to the menu leaves the save alone, so Continue is still offered.
+  PlayResult on = play(toTheDormitory +
+                           "click 设置\nframes 30\n"
+                           "expect-text SoundState 关\n"
+                           "click SoundToggle\nframes 5\n"
+                           "expect-text SoundState 开\n"
+                           "click ReturnToMain\nframes 240\n"
+                           "expect-text * 继续游戏\n",
+                       dir.string());
+  ASSERT_EQ(on.exitCode, 0) << on.output;
+  EXPECT_EQ(storedInt(dir, "音效"), 1);
 }

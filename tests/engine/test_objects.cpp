@@ -57,7 +57,8 @@ TEST_F(ObjectsTest, LifecycleRunsInOrderAcrossFrames) {
   events.clear();
   rt.step();
   rt.step();
-  EXPECT_EQ(events, (std::vector<std::string>{"a:start", "a:update", "a:late", "a:update", "a:late"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"a:start", "a:update", "a:late", "a:update", "a:late"}));
   events.clear();
   o->destroy();
   EXPECT_NE(o->getComponent<Recorder>(), nullptr);  // still usable until the frame ends

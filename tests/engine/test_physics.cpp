@@ -15,9 +15,15 @@ namespace {
 class Listener : public Component {
  public:
   std::vector<std::string> events;
-  void onTriggerEnter2D(Collider2D& o) override { events.push_back("enter:" + o.gameObject().name()); }
-  void onTriggerExit2D(Collider2D& o) override { events.push_back("exit:" + o.gameObject().name()); }
-  void onCollisionEnter2D(Collider2D& o) override { events.push_back("hit:" + o.gameObject().name()); }
+  void onTriggerEnter2D(Collider2D& o) override {
+    events.push_back("enter:" + o.gameObject().name());
+  }
+  void onTriggerExit2D(Collider2D& o) override {
+    events.push_back("exit:" + o.gameObject().name());
+  }
+  void onCollisionEnter2D(Collider2D& o) override {
+    events.push_back("hit:" + o.gameObject().name());
+  }
 };
 
 struct PhysicsTest : ::testing::Test {

@@ -103,7 +103,8 @@ TEST_F(SequencesTest, SecondsResumeOnTheFirstFrameAtOrAfterTheTime) {
     float seconds;
     uint64_t frame;  // started in frame 1 (time 0); frame n begins at (n-1)/60 s
   };
-  for (Case c : {Case{0.0f, 2}, Case{1.0f / 60, 2}, Case{0.5f, 31}, Case{1.5f, 91}, Case{0.75f, 46}}) {
+  for (Case c :
+       {Case{0.0f, 2}, Case{1.0f / 60, 2}, Case{0.5f, 31}, Case{1.5f, 91}, Case{0.75f, 46}}) {
     Runtime fresh;
     fresh.scenes().registerScene("s", [](Scene&) {});
     fresh.scenes().loadNow("s");
