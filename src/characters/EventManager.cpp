@@ -1,8 +1,20 @@
 #include "characters/EventManager.h"
 
+#include "core/Timer.h"
 #include "engine/Log.h"
 
 namespace game {
+
+void EventManager::start() {
+  // Through the slot, so a handler left on the hook never reaches a manager that is gone.
+  if (Timer::Instance)
+    Timer::Instance->AddAfterDayPassEvent([] {
+      if (EventManager::Instance) EventManager::Instance->CheckAllPlaceEvent();
+    });
+  else
+    engine::Log::warning(
+        "EventManager: no timer in this scene; the place events are not re-rolled");
+}
 
 void EventManager::CheckAllPlaceEvent() {
   engine::Log::info("EventManager: the place events are rolled");

@@ -1,7 +1,7 @@
 #pragma once
 // STAND-IN for the place events, with the least behaviour the run needs until they are built:
-// the roll of every place's events at load only writes a log line. The events, their e-mails
-// and their daily roll come with the characters' services.
+// the roll of every place's events, at every day pass and at load, only writes a log line. The
+// events, their e-mails and their daily roll come with the characters' services.
 #include "engine/Component.h"
 #include "engine/Instance.h"
 
@@ -15,6 +15,8 @@ class EventManager : public engine::Component {
   void CheckAllPlaceEvent();
 
   void awake() override { Instance.claim(this); }
+  // The day pass re-rolls the place events (the year change does not).
+  void start() override;
 };
 
 }  // namespace game

@@ -34,6 +34,10 @@ class CorePropertiseDisplay : public engine::Component {
   static std::string Plain(float display, float real);
 };
 
+// Components of the attribute panels that carry no behaviour of their own.
+class CharacterUpGradePanel : public engine::Component {};
+class ChosePropertise : public engine::Component {};
+
 // The panel with its title and five rows ("Title", "Wisdom", "记忆力", "Charm", "想象力",
 // "编程").
 engine::GameObject* buildAttributePanel(engine::GameObject* parent);

@@ -3,6 +3,7 @@
 #include "core/Authored.h"
 #include "core/CharacterStatTips.h"
 #include "core/GlobalMemery.h"
+#include "core/InteractiveManager.h"
 #include "core/Player.h"
 #include "core/Timer.h"
 #include "engine/GameObject.h"
@@ -94,11 +95,11 @@ void DisplayBar::ShowAdsPanel() {
     type = AdsBoxType::健康;
   else
     return;
-  if (OpenAdsPanel)
-    OpenAdsPanel(type);
+  if (InteractiveManager::Instance)
+    InteractiveManager::Instance->OpenAdsPanel(static_cast<int>(type));
   else
-    engine::Log::info("The ad offer box is not built yet (offer " +
-                      std::to_string(static_cast<int>(type)) + ")");
+    engine::Log::warning("DisplayBar: no hub to open the ad offer box (offer " +
+                         std::to_string(static_cast<int>(type)) + ")");
 }
 
 engine::GameObject* buildStatusBars(engine::GameObject* parent,

@@ -1,7 +1,6 @@
 #pragma once
 // One status bar (mood, action points, health, hunger, sleepiness): it reads its value every
 // frame, slides its fill, writes caption and value, and shows the warning tip that applies.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,11 +32,9 @@ class DisplayBar : public engine::Component {
 
   // Slides the fill left by whole steps for the missing fraction.
   void MoveBar(float percent);
-  // Opens the ad offer box for this bar's value (mood, action points, health).
+  // Opens the ad offer box for this bar's value (mood, action points, health) through the
+  // hub.
   void ShowAdsPanel();
-
-  // The hub's OpenAdsPanel, which the hub sets when it is built; until then a log line.
-  static inline std::function<void(AdsBoxType)> OpenAdsPanel;
 
   void awake() override;
   void start() override { Refresh(); }

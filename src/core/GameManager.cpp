@@ -197,11 +197,10 @@ const char* GameManager::FirstDayLine(MainCharacterName world) {
     case MainCharacterName::Pipi:
       return "今天是开学第一天，向往已久的大学生活真的开始了呢。总而言之，先用电脑选课吧。";
     case MainCharacterName::Xiaohu:
-      return "大学第一天，全都是新东西，多看多学吧。；毕竟是学计算机的，如果要编程做项目就打开电脑"
-             "的VE"
-             "RIV吧。；项目的下载量毕竟会影响就业啊，况且如果项目发布了用的人多没准还能赚钱呢。；如"
-             "果心情"
-             "差就看看手机里的视频吧，视频每天都会刷新，希望能推荐给我好看的视频。";
+      return "大学第一天，全都是新东西，多看多学吧。；"
+             "毕竟是学计算机的，如果要编程做项目就打开电脑的VERIV吧。；"
+             "项目的下载量毕竟会影响就业啊，况且如果项目发布了用的人多没准还能赚钱呢。；"
+             "如果心情差就看看手机里的视频吧，视频每天都会刷新，希望能推荐给我好看的视频。";
     case MainCharacterName::Feifei:
       return "大学第一天呢，超期待~~~！画个淡妆然后到处看看有啥新玩意吧。";
   }
@@ -261,12 +260,13 @@ engine::Sequence GameManager::RunNewGame(engine::Handle<GameManager> self) {
 // ---- load ---------------------------------------------------------------------------------
 
 void GameManager::LoadAllDate() {
+  if (gameCover) gameCover->Show();
+  GlobalMemery::GameBeggin();
+  // The cover lifts while the rest of the load goes on.
   if (gameCover) {
-    gameCover->Show();
     if (auto* anim = gameCover->gameObject().getComponent<UIAnimation>())
       startSequence(anim->FadeOut(GameCover::kFadeSeconds));
   }
-  GlobalMemery::GameBeggin();
   LoadGame();
   if (Player* p = Need(Player::Instance, "player", "the saved player")) p->LoadGame();
   if (auto* c = Need(CharacterManager::Instance, "character manager", "the saved characters"))

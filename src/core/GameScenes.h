@@ -81,6 +81,9 @@ class GameScenes : public engine::Component {
   bool CharacterIsHere(const std::string& name) const;
 };
 
+// Marks an object of a place; it has no behaviour of its own.
+class Place : public engine::Component {};
+
 // Fills a place's component from its description (rules wired to the label objects found
 // under `root` by name).
 void applyPlaceData(GameScenes& scene, engine::GameObject* root, const PlaceData& data);

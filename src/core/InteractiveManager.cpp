@@ -17,6 +17,7 @@
 #include "core/ProtagonistSpeech.h"
 #include "core/SettingPanel.h"
 #include "core/SoundManager.h"
+#include "core/StudentCardPanel.h"
 #include "core/Templates.h"
 #include "core/UIAnimation.h"
 #include "engine/Camera.h"
@@ -162,22 +163,6 @@ void InteractiveManager::RouteTap() {
 
 namespace {
 
-// Shows or hides a panel by scaling when it has an animator, at once when it has none.
-void ScalePanel(engine::Component& runner, engine::GameObject* panel, bool in, float seconds) {
-  if (!panel) return;
-  UIAnimation* anim = panel->getComponent<UIAnimation>();
-  if (!anim) {
-    panel->setActive(in);
-    return;
-  }
-  if (in) {
-    panel->setActive(true);
-    runner.startSequence(anim->ScaleIn(seconds));
-  } else if (panel->activeInHierarchy()) {
-    runner.startSequence(anim->ScaleOut(seconds));  // hides the panel at its end
-  }
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown, const char* name) {
   if (panel)
     panel->setActive(shown);
@@ -186,6 +171,33 @@ void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown, const
 }
 
 }  // namespace
+
+engine::SequenceHandle& InteractiveManager::ScalingOf(engine::GameObject* panel) {
+  for (Scaling& s : scaling_)
+    if (s.panel.get() == panel) return s.run;
+  scaling_.push_back({panel, {}});
+  return scaling_.back().run;
+}
+
+void InteractiveManager::ScalePanel(engine::GameObject* panel, bool in, float seconds) {
+  if (!panel) return;
+  UIAnimation* anim = panel->getComponent<UIAnimation>();
+  if (!anim) {
+    panel->setActive(in);
+    return;
+  }
+  // A panel scales one way at a time: opened again while it still scales out, it turns round
+  // rather than let the scale-out hide it with its busy flag set, and a close stops a scale-in.
+  engine::SequenceHandle& run = ScalingOf(panel);
+  stopSequence(run);
+  run = {};
+  if (in) {
+    panel->setActive(true);
+    run = startSequence(anim->ScaleIn(seconds));
+  } else if (panel->activeInHierarchy()) {
+    run = startSequence(anim->ScaleOut(seconds));  // hides the panel at its end
+  }
+}
 
 bool InteractiveManager::RefusedByTheDay() {
   const bool feifei = InFeifeisWorld();
@@ -225,15 +237,19 @@ void InteractiveManager::OpenMyBedPanel() {
   StopPlayer();
   Click();
   if (RefusedByTheDay()) return;
-  if (Mbp)
-    Mbp->gameObject().setActive(true);  // it scales in as it becomes visible
-  else
+  if (Mbp) {
+    engine::GameObject& panel = Mbp->gameObject();
+    if (panel.activeSelf())
+      ScalePanel(&panel, true, 0.2f);  // still scaling out: turned round
+    else
+      panel.setActive(true);  // it scales in as it becomes visible
+  } else
     engine::Log::warning("InteractiveManager: this scene has no bed panel");
   IsUIOperating = true;
 }
 
 void InteractiveManager::CloseMyBedPanel() {
-  if (Mbp) ScalePanel(*this, &Mbp->gameObject(), false, 0.2f);
+  if (Mbp) ScalePanel(&Mbp->gameObject(), false, 0.2f);
   IsUIOperating = false;
 }
 
@@ -270,22 +286,22 @@ void InteractiveManager::OpenMyBookPanel() {
     speech::SayMyWord("课还没选好呢，怎么学习啊。");
     return;
   }
-  ScalePanel(*this, MyBookPanel.get(), true, 0.3f);
+  ScalePanel(MyBookPanel.get(), true, 0.3f);
 }
 
 void InteractiveManager::CloseMyBookPanel() {
   Click();
-  ScalePanel(*this, MyBookPanel.get(), false, 0.3f);
+  ScalePanel(MyBookPanel.get(), false, 0.3f);
 }
 
 void InteractiveManager::OpenCosmeticPanel() {
   Click();
-  ScalePanel(*this, cosmeticPanel.get(), true, 0.2f);
+  ScalePanel(cosmeticPanel.get(), true, 0.2f);
 }
 
 void InteractiveManager::CloseCosmeticPanel() {
   Click();
-  ScalePanel(*this, cosmeticPanel.get(), false, 0.2f);
+  ScalePanel(cosmeticPanel.get(), false, 0.2f);
 }
 
 void InteractiveManager::OpenMap() {
@@ -319,7 +335,12 @@ void InteractiveManager::OpenStudentCardPanel() {
 }
 
 void InteractiveManager::CloseStudentCardPanel() {
-  SetShown(StudentCardPanel, false, "student card");
+  // The card slides out and hides its panel at the end.
+  StudentCard* card = StudentCardPanel ? StudentCardPanel->getComponent<StudentCard>() : nullptr;
+  if (card && StudentCardPanel->activeInHierarchy())
+    card->ShowOut();
+  else
+    SetShown(StudentCardPanel, false, "student card");
   IsUIOperating = false;
 }
 
@@ -328,7 +349,7 @@ void InteractiveManager::OpenSettingPanel() {
   Click();
   if (settingPanel) {
     if (auto* s = settingPanel->getComponent<SettingPanel>()) s->SetSettingPanel();
-    ScalePanel(*this, settingPanel.get(), true, 0.2f);
+    ScalePanel(settingPanel.get(), true, 0.2f);
   } else {
     engine::Log::warning("InteractiveManager: this scene has no settings panel");
   }
@@ -337,7 +358,7 @@ void InteractiveManager::OpenSettingPanel() {
 
 void InteractiveManager::CloseSettingPanel() {
   Click();
-  ScalePanel(*this, settingPanel.get(), false, 0.2f);
+  ScalePanel(settingPanel.get(), false, 0.2f);
   IsUIOperating = false;
 }
 
@@ -346,7 +367,7 @@ void InteractiveManager::OpenAdsPanel(int adsBoxType) {
   // The offer itself is filled by the ad box when advertising comes.
   engine::Log::info("InteractiveManager: the ad box offers type " + std::to_string(adsBoxType));
   if (AdsPanel)
-    ScalePanel(*this, AdsPanel.get(), true, 0.2f);
+    ScalePanel(AdsPanel.get(), true, 0.2f);
   else
     engine::Log::warning("InteractiveManager: this scene has no ad box");
   IsUIOperating = true;
@@ -359,7 +380,7 @@ void InteractiveManager::OpenActionAdsPanel() {
 
 void InteractiveManager::CloseAdsPanel() {
   Click();
-  ScalePanel(*this, AdsPanel.get(), false, 0.2f);
+  ScalePanel(AdsPanel.get(), false, 0.2f);
   IsUIOperating = false;
 }
 

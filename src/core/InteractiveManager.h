@@ -189,6 +189,16 @@ class InteractiveManager : public engine::Component {
   static engine::Sequence RunNewYear(engine::Handle<InteractiveManager> self);
   static engine::Sequence RunWaitForClick(engine::Handle<InteractiveManager> self);
   static engine::Sequence FadeCover(engine::Handle<engine::GameObject> cover, bool in);
+  // Shows or hides a panel by scaling when it has an animator, at once when it has none.
+  void ScalePanel(engine::GameObject* panel, bool in, float seconds);
+  engine::SequenceHandle& ScalingOf(engine::GameObject* panel);
+
+  // The scaling under way of each panel the hub scales.
+  struct Scaling {
+    engine::Handle<engine::GameObject> panel;
+    engine::SequenceHandle run;
+  };
+  std::vector<Scaling> scaling_;
 
   bool TodayIsCosmetic_ = false;
   engine::Handle<engine::GameObject> defense_;  // the defence panel made last

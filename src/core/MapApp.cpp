@@ -195,8 +195,12 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
     icon->PlacePoint = id.PlacePoint;
     icon->eventLabel = ev;
     engine::Handle<PlaceIcon> h(icon);
+    // A tap shows the place's trip and names its events of today on the icon.
     button->onClick.addListener([h] {
       if (h) h->OnClick();
+    });
+    button->onClick.addListener([h] {
+      if (h) h->ShowEventLabel();
     });
     icons.push_back(icon);
   }

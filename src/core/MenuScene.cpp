@@ -163,6 +163,8 @@ void buildMenuScene(engine::Scene&) {
 
   GameObject* splash = fadingCover("SplashForTamsel", canvas, Color::black());
   w::label("Text", splash, {0, 0}, {800, 80}, data.Title, 48);
+  // Hidden and transparent, so that its first showing fades in rather than pops up.
+  splash->getComponent<engine::ui::CanvasGroup>()->alpha = 0;
   splash->setActive(false);
   lg->SplashForTamsel = splash;
 

@@ -188,9 +188,10 @@ void PlayerPropertise::HappinessLoseInRandom(float value) {
 }
 
 void PlayerPropertise::PropertiseChangeWithDay() {
-  happiness = std::min(happiness + HappinessGainEveryday, 100.0f);
+  // Mood and health stay within 0..100 whatever the daily gain, a negative one included.
+  happiness = std::clamp(happiness + HappinessGainEveryday, 0.0f, 100.0f);
   RederiveStat();
-  Health = std::min(Health + HealthGainEveryday, 100.0f);
+  Health = std::clamp(Health + HealthGainEveryday, 0.0f, 100.0f);
   GainWisdom(WisdomGainEveryday);
   Menmery += MemeryGainEveryday;
   Imaginary += ImaginaryGanEveryday;

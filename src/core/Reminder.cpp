@@ -4,6 +4,7 @@
 
 #include "core/Authored.h"
 #include "core/GlobalMemery.h"
+#include "core/InteractiveManager.h"
 #include "core/Timer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,7 +19,9 @@ int notPassedThisYear() {
   return Reminder::NotPassSubjectSource ? Reminder::NotPassSubjectSource() : 0;
 }
 bool unreadMail() { return Reminder::UnreadMailSource && Reminder::UnreadMailSource(); }
-bool unreadMessage() { return Reminder::UnreadMessageSource && Reminder::UnreadMessageSource(); }
+bool unreadMessage() {
+  return InteractiveManager::Instance && InteractiveManager::Instance->CheckUnreadMessage();
+}
 }  // namespace
 
 void Reminder::awake() { text_ = gameObject().getComponent<engine::ui::Text>(); }

@@ -35,14 +35,13 @@ class Reminder : public engine::Component {
 
   // ---------------------------------------------------------------------------------------
   // Answers of services built later: the subjects below the pass line this year
-  // (SubjectManager.GetCurrentNotPassSubject), unread e-mail (InteractiveManager.CheckUnreadMail)
-  // and unread chat messages (InteractiveManager.CheckUnreadMessage). Until those exist the
-  // stand-ins answer 0 and false; the later services replace the bodies in Reminder.cpp with
-  // direct calls; tests set the answers here.
+  // (SubjectManager.GetCurrentNotPassSubject) and unread e-mail
+  // (InteractiveManager.CheckUnreadMail). Until those exist the stand-ins answer 0 and false;
+  // the later services replace the bodies in Reminder.cpp with direct calls; tests set the
+  // answers here. Unread chat messages are the hub's own (InteractiveManager.CheckUnreadMessage).
   // ---------------------------------------------------------------------------------------
   static inline std::function<int()> NotPassSubjectSource;
   static inline std::function<bool()> UnreadMailSource;
-  static inline std::function<bool()> UnreadMessageSource;
 
  private:
   engine::ui::Text* text_ = nullptr;

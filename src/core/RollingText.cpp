@@ -23,11 +23,11 @@ void RollingText::update() {
   }
   time = 0;
   ++Count;
-  if (!text) return;
+  // The step that would add one dot too many shows the bare caption instead.
   if (Count > times) {
     Count = 0;
-    text->text = originText;
-  } else {
+    if (text) text->text = originText;
+  } else if (text) {
     text->text += "。";
   }
 }

@@ -29,7 +29,11 @@ void SettingPanel::SetSettingPanel() {
 
 void SettingPanel::update() {
   if (!sound_toggle) return;
-  if (SoundState) SoundState->text = sound_toggle->isOn() ? "开" : "关";
+  if (SoundState) {
+    const Authored& texts = Authored::get("SettingPanel");
+    SoundState->text = sound_toggle->isOn() ? texts.getString("SoundOnText", "开")
+                                            : texts.getString("SoundOffText", "关");
+  }
   if (SoundManager::Instance) SoundManager::Instance->SoundMute(sound_toggle->isOn());
 }
 
@@ -57,7 +61,8 @@ engine::GameObject* buildSettingPanel(engine::GameObject* parent) {
   engine::ui::Image* checkImage =
       w::box(check, a.getColor("ToggleOnColor", {0.3f, 0.6f, 0.35f, 1}));
   checkImage->raycastTarget = false;
-  engine::ui::Text* state = w::label("SoundState", toggleObj, {0, 0}, {120, 64}, "开", 28);
+  engine::ui::Text* state =
+      w::label("SoundState", toggleObj, {0, 0}, {120, 64}, a.getString("SoundOnText", "开"), 28);
   auto* toggle = toggleObj->addComponent<engine::ui::Toggle>();
   toggle->graphic = checkImage;
 

@@ -64,7 +64,8 @@ engine::Sequence StudentCard::RunShowOut(engine::Handle<StudentCard> self) {
     co_await self->PutBack->FadeOut(0.1f);
   if (!self) co_return;
   co_await Slide(self, self->OriginPos);
-  if (self && self->StudentPanel) self->StudentPanel->setActive(false);
+  // The whole panel goes, backdrop included; this ends the sequence, as its owner is hidden.
+  if (self) self->gameObject().setActive(false);
 }
 
 engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,

@@ -30,7 +30,7 @@ class StudentCard : public engine::Component {
   // The put-back control fades out; the card slides back to OriginPos and is hidden.
   void ShowOut();
 
-  // Opening the card's panel slides the card in; a panel hidden at once (the hub's close)
+  // Opening the card's panel slides the card in; a panel hidden from outside at once
   // leaves the card back at its hidden place, so the next opening slides again.
   void onEnable() override { ShowIn(); }
   void onDisable() override;

@@ -1,5 +1,6 @@
 #pragma once
-// The empty interface anchor of a world scene: only its single instance.
+// The empty interface anchor of a world scene (only its single instance), and the empty
+// message-box component kept beside it.
 #include "engine/Component.h"
 #include "engine/Instance.h"
 
@@ -10,5 +11,8 @@ class UIManager : public engine::Component {
   static inline engine::InstanceSlot<UIManager> Instance;
   void awake() override { Instance.claim(this); }
 };
+
+// No state and no behaviour; nothing refers to it.
+class MessageBox : public engine::Component {};
 
 }  // namespace game

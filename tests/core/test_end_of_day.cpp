@@ -12,6 +12,10 @@
 namespace game::testing {
 namespace {
 
+// What the place events and the e-mail box leave in the log when the day moves them on.
+constexpr const char* kPlaceEventsRolled = "EventManager: the place events are rolled";
+constexpr const char* kMailCleared = "the day-bound and read e-mails deleted";
+
 // A world at the bed on some day of some year, ready to end the day.
 class EndOfDayTest : public RunWorld {
  protected:
@@ -68,9 +72,12 @@ TEST_F(EndOfDayTest, AnOrdinaryDayPassesAfterTheClickBehindTheCoverAndSaves) {
   EXPECT_EQ(timer->GetDay(), 8);  // nothing passes without the click
   EXPECT_FALSE(saved("/gamesave.save"));
 
+  engine::Log::startCapture();
   click();
   EXPECT_EQ(timer->GetDay(), 9);
   for (const char* file : kSaveFiles) EXPECT_TRUE(saved(file)) << file;
+  EXPECT_TRUE(engine::Log::contains(kPlaceEventsRolled));
+  EXPECT_TRUE(engine::Log::contains(kMailCleared));
   stepSeconds(0.55f);
   EXPECT_TRUE(dayCovers().empty());
   // The new day starts at the desk, closed to world taps until it is left.
@@ -145,7 +152,10 @@ TEST_F(EndOfDayTest, TheYearChangeStartsTheNextYearAtTheDeskWithAFullBalance) {
   EXPECT_TRUE(engine::Log::contains(line));
   stepSeconds(0.55f);
   EXPECT_TRUE(dayCovers().empty());
-  EXPECT_FALSE(saved("/gamesave.save"));  // a new year saves nothing
+  // A new year saves nothing, rolls no place event and keeps the e-mails of the last day.
+  EXPECT_FALSE(saved("/gamesave.save"));
+  EXPECT_FALSE(engine::Log::contains(kPlaceEventsRolled));
+  EXPECT_FALSE(engine::Log::contains(kMailCleared));
 }
 
 TEST_F(EndOfDayTest, EachWorldSaysItsLineAtTheStartOfTheLastYearAndTheDeskShowsTheThesis) {

@@ -198,5 +198,48 @@ TEST_F(HubTest, OpeningTheCourseSelectionEntryLetsTheDeskClose) {
   EXPECT_FALSE(deskPanel->gameObject().activeSelf());
 }
 
+TEST_F(HubTest, APanelOpenedAgainWhileItScalesOutEndsUpShown) {
+  struct Case {
+    const char* name;
+    std::function<engine::GameObject*()> panel;
+    std::function<void()> open, close;
+  };
+  // A plain scaling panel stands in for the settings and the ad box.
+  auto scaling = [this](const char* name) {
+    engine::GameObject* o = widgets::fullScreen(name, canvas);
+    o->addComponent<UIAnimation>();
+    o->setActive(false);
+    return o;
+  };
+  const Case cases[] = {
+      {"the bed", [this] { return &bedPanel->gameObject(); }, [this] { hub->OpenMyBedPanel(); },
+       [this] { hub->CloseMyBedPanel(); }},
+      {"the settings",
+       [&] { return hub->settingPanel = scaling("Settings"), hub->settingPanel.get(); },
+       [this] { hub->OpenSettingPanel(); }, [this] { hub->CloseSettingPanel(); }},
+      {"the ad box", [&] { return hub->AdsPanel = scaling("Ads"), hub->AdsPanel.get(); },
+       [this] { hub->OpenAdsPanel(0); }, [this] { hub->CloseAdsPanel(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt.scenes().loadNow("world");
+    startDay();
+    engine::GameObject* panel = c.panel();
+    c.open();
+    stepSeconds(0.3f);
+    c.close();
+    stepSeconds(0.1f);  // halfway out
+    c.open();
+    stepSeconds(0.4f);
+    EXPECT_TRUE(hub->IsUIOperating);
+    ASSERT_TRUE(panel->activeSelf());  // not left hidden with the world closed to taps
+    EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1.0f);
+    c.close();
+    stepSeconds(0.3f);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(hub->IsUIOperating);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -223,9 +223,19 @@ TEST_F(MapAppTest, IconEventLabelNamesTodaysEvents) {
     auto* pi = icon(c.place)->getComponent<PlaceIcon>();
     pi->ShowEventLabel();
     EXPECT_EQ(pi->eventLabel->activeSelf(), c.shown);
-    if (c.shown)
+    if (c.shown) {
       EXPECT_EQ(pi->eventLabel->getComponentInChildren<engine::ui::Text>(true)->text, c.text);
+    }
   }
+  // Tapping an icon names its events too.
+  for (const char* name : {"宿舍", "操场"}) icon(name)->getComponent<PlaceIcon>()->ShowEventLabel();
+  events["宿舍"] = {"迎新"};
+  tapIcon("宿舍");
+  auto* dorm = icon("宿舍")->getComponent<PlaceIcon>();
+  EXPECT_TRUE(dorm->eventLabel->activeSelf());
+  EXPECT_EQ(dorm->eventLabel->getComponentInChildren<engine::ui::Text>(true)->text, "迎新");
+  events.erase("宿舍");
+
   // Once the day's events are over the label goes away again.
   events.clear();
   auto* pi = icon("操场")->getComponent<PlaceIcon>();

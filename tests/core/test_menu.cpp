@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GlobalMemery.h"
 #include "core/LoadGame.h"
 #include "core/SceneBuilders.h"
 #include "engine/Application.h"
@@ -17,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "studies/EnddingSystem.h"
 
@@ -305,6 +307,49 @@ TEST_F(MenuTest, LoadingTextCyclesThroughTwoDotsEveryThreeSeconds) {
     rt.steps(62);
     EXPECT_EQ(t->text, e);
   }
+}
+
+// The splash shows once a process: it fades in over 0.6 s, stays 0.3 s and fades out over 0.6 s
+// before the black cover fades out; later calls only fade the cover out.
+TEST_F(MenuTest, TheSplashFadesInAndOutOnlyTheFirstTime) {
+  GlobalMemery::IsShowSplash = false;
+  openMenu();
+  rt.steps(240);  // the start-up video and the menu's own cover are through
+  GameObject* splash = find("SplashForTamsel");
+  GameObject* cover = find("BlackCover");
+  auto alpha = [](GameObject* o) { return o->getComponent<engine::ui::CanvasGroup>()->alpha; };
+  ASSERT_FALSE(splash->activeSelf());
+  cover->setActive(true);
+  cover->getComponent<engine::ui::CanvasGroup>()->alpha = 1;
+
+  menu()->ShowSplash();
+  rt.step();
+  EXPECT_TRUE(splash->activeSelf());
+  EXPECT_LT(alpha(splash), 0.2f) << "fading in, not shown at once";
+  rt.steps(18);
+  EXPECT_NEAR(alpha(splash), 0.5f, 0.1f);
+  rt.steps(30);  // opaque and held
+  EXPECT_FLOAT_EQ(alpha(splash), 1);
+  EXPECT_FLOAT_EQ(alpha(cover), 1) << "the cover waits for the splash";
+  EXPECT_FALSE(GlobalMemery::IsShowSplash);
+  rt.steps(45);  // the splash has faded out
+  EXPECT_FALSE(splash->activeSelf());
+  EXPECT_TRUE(cover->activeSelf());
+  rt.steps(35);
+  EXPECT_FALSE(cover->activeSelf());
+  EXPECT_TRUE(GlobalMemery::IsShowSplash);
+
+  // In a fresh menu the flag stands: only the cover fades out.
+  openMenu();
+  rt.steps(240);
+  cover = find("BlackCover");
+  cover->setActive(true);
+  cover->getComponent<engine::ui::CanvasGroup>()->alpha = 1;
+  menu()->ShowSplash();
+  rt.steps(35);
+  EXPECT_FALSE(find("SplashForTamsel")->activeSelf());
+  EXPECT_FALSE(cover->activeSelf());
+  GlobalMemery::IsShowSplash = false;
 }
 
 TEST_F(MenuTest, QuitButtonQuits) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CameraMove.h"
+#include "core/EventPanel.h"
 #include "core_world.h"
 #include "engine/Camera.h"
 #include "engine/Physics2D.h"
@@ -244,6 +245,147 @@ TEST_F(PlayerTest, MorningLinesComeFromTheWorldsListForTheYearAndDay) {
     }
     EXPECT_EQ(lines, c.lines) << "every line of the list, and only those";
     EXPECT_EQ(events, c.events);
+  }
+}
+
+// The rest of the table: every world's lists for the cells not checked above.
+TEST_F(PlayerTest, EveryWorldHasItsOwnMorningLists) {
+  using Set = std::set<std::string>;
+  const Set pipiDefence = {"答辩日越来越近了，好紧张啊。。。",
+                           "只剩几天。。。就要答辩了！！！坚持住啊。",
+                           "快要论文答辩了，赶紧检查一下论文还有没有什么纰漏。"};
+  struct Case {
+    MainCharacterName world;
+    SchoolYear year;
+    int day;
+    float health, mood;
+    Set lines;
+  };
+  const auto pipi = MainCharacterName::Pipi, xiaohu = MainCharacterName::Xiaohu,
+             feifei = MainCharacterName::Feifei;
+  const auto first = SchoolYear::第一学年, third = SchoolYear::第三学年,
+             last = SchoolYear::第四学年;
+  const Case cases[] = {
+      {pipi,
+       first,
+       2,
+       30,
+       100,
+       {"咳咳咳。。。感觉身体有点不舒服。", "阿秋~！阿秋~!不行了，感冒了，再休息一会。",
+        "头好晕。。。最近是不是太不注意身体了。"}},
+      {feifei,
+       first,
+       2,
+       30,
+       100,
+       {"呜呜呜~~~头好晕哦。。。妈妈在旁边就好了。", "身体好难受。。。估计是生病了。",
+        "喉咙好痛哦。。。不想动。。。"}},
+      {xiaohu,
+       first,
+       2,
+       100,
+       30,
+       {"心情好差，再睡会吧。", "被子好舒服哦，还是继续睡觉吧。",
+        "刚刚那个美梦还没做完呢。。。我要睡个回笼觉接上。"}},
+      {xiaohu,
+       third,
+       6,
+       100,
+       100,
+       {"一日之计在于晨，开始学习吧。", "人生苦短，不能睡懒觉啊。",
+        "啊，感觉起床铃听腻了。。。下次换一首吧"}},
+      {xiaohu,
+       third,
+       7,
+       100,
+       100,
+       {"再有几天就考试了，终于可以回家了。", "对了，得赶紧买一下回家的机票才行，过几天就涨价了。",
+        "期末了，感觉学校的气氛都不一样了。大家都在紧张的复习啊。"}},
+      {feifei,
+       first,
+       1,
+       100,
+       100,
+       {"新的一天，等会去学生会办公室看看有啥新的工作吧。", "今天天气真好~等会画个美美的妆出门吧。",
+        "是不是要抓紧复习了。。。可不能挂科啊。"}},
+      {feifei,
+       third,
+       9,
+       100,
+       100,
+       {"啊啊啊。。。快考试了。平时都在做学生工作，都没怎么复习嘛！！",
+        "期末了，如果这时候我有个学霸男朋友该多好啊。", "快考试了啊，感觉早点起床学习吧。"}},
+      {pipi,
+       last,
+       6,
+       100,
+       100,
+       {"一天天这样过去，大学生活也快结束了呢。", "睡得越来越晚了，写论文压力好大。",
+        "好想再睡会，但是毕业论文要紧啊。"}},
+      {xiaohu,
+       last,
+       1,
+       100,
+       100,
+       {"大四了啊，得准备简历了。要做的事还有好多呢，加油。",
+        "以后要做点什么工作呢，唉，如果能一直读书就好了。",
+        "早点起床做毕业设计了，再赖床可不行。"}},
+      {pipi, last, 7, 100, 100, pipiDefence},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(mainCharacterChinese(c.world) + " day " + std::to_string(c.day) + " health " +
+                 std::to_string(c.health) + " mood " + std::to_string(c.mood));
+    Set lines;
+    for (int i = 0; i < 200; ++i)
+      lines.insert(Player::ChooseMorningEvent(c.world, c.year, c.day, c.health, c.mood).line);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// What the morning does to the day: the points and health it costs or gives, and what is
+// shown with the queued gains.
+TEST_F(PlayerTest, TheMorningEventAppliesItsCostsAndShowsTheGains) {
+  struct Case {
+    const char* name;
+    float health, mood;
+    int pointsLost;
+    float healthAfter;
+    const char* event;  // the pop-up's text; nullptr for an ordinary wake-up
+    const char* gains;  // newest first
+  };
+  const Case cases[] = {
+      // Ill: no oversleeping on top, even at a mood that would certainly oversleep.
+      {"ill", 50, 20, 50, 53, "你感到身体不舒服，于是继续在床上休息了一会。", "健康 +3|行动点-50"},
+      {"oversleeps", 100, 20, 30, 100, "你感觉没什么动力起床，于是睡了个懒觉。", "行动点-30"},
+      {"wakes up", 100, 100, 0, 100, nullptr, ""},
+  };
+  gameManager->WhosWorld = MainCharacterName::Feifei;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& n : messages->gameObject().children()) n->destroy();
+    rt.step();
+    engine::Log::startCapture();
+    timer->SetActionPointAtBegginning(3);
+    PlayerPropertise& p = player->playerPropertise;
+    p.HealthLoseAndNoDisplay(100);
+    p.HealthRecoverAndNoTalk(c.health);
+    p.HappinessLoseInfixAndNoDisplay(100);
+    p.HappinessRecoverAndDontTalk(c.mood);
+
+    player->NewDay();
+    EXPECT_EQ(timer->GetActionPoint(), 150 - c.pointsLost);
+    EXPECT_FLOAT_EQ(p.GetHealth(), c.healthAfter);
+    EXPECT_EQ(messages->GetStackMessageStr(), "") << "the gains were shown";
+    EXPECT_TRUE(engine::Log::contains("protagonist says: "));
+    stepSeconds(4);
+    auto panels = messages->gameObject().getComponentsInChildren<EventPanel>(true);
+    if (!c.event) {
+      EXPECT_TRUE(panels.empty());
+      continue;
+    }
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->Content->text, c.event);
+    EXPECT_EQ(panels[0]->Effect->text, c.gains);
   }
 }
 

@@ -248,6 +248,13 @@ TEST_F(PlayerPropertiseTest, DailyChange) {
   p_.PropertiseChangeWithDay();
   EXPECT_EQ(p_.GetHappiness(), 100);
   EXPECT_EQ(p_.GetWisdom(), 58);
+
+  // A negative daily gain never takes mood or health below 0.
+  p_.HappinessGainEveryday = -150;
+  p_.HealthGainEveryday = -150;
+  p_.PropertiseChangeWithDay();
+  EXPECT_EQ(p_.GetHappiness(), 0);
+  EXPECT_EQ(p_.GetHealth(), 0);
 }
 
 TEST_F(PlayerPropertiseTest, SavedRecordReadsBackWhole) {

@@ -8,6 +8,7 @@
 
 #include "core/UIAnimation.h"
 #include "engine/SaveFile.h"
+#include "engine/audio/AudioClip.h"
 #include "run_world.h"
 
 namespace game::testing {
@@ -117,6 +118,29 @@ TEST_F(RunTest, EachWorldSaysItsFirstDayLineAndOnlyTheThirdOpensTheOffice) {
     startNewGame(w);
     EXPECT_TRUE(engine::Log::contains(GameManager::FirstDayLine(w)));
     EXPECT_EQ(gm->officeManager != nullptr, w == MainCharacterName::Feifei);
+  }
+}
+
+TEST_F(RunTest, TheChannelLabelShowsInItsChannelOnlyAndTheDeskMusicStartsInEvery) {
+  struct Case {
+    PackageFor channel;
+    bool expectLabel;
+  };
+  const Case cases[] = {
+      {PackageFor::ForTamsel, true}, {PackageFor::ForBrellow, false}, {PackageFor::ForIos, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.channel));
+    rt.scenes().loadNow("world");
+    build();
+    engine::GameObject* label = engine::GameObject::createUi("LabelForTamsel", canvas);
+    label->setActive(!c.expectLabel);  // the start decides, whatever the scene left
+    gm->LabelForTamsel = label;
+    gm->packageFor = c.channel;
+    rt.step();
+    EXPECT_EQ(label->activeSelf(), c.expectLabel);
+    ASSERT_TRUE(sounds->bg_music->clip);
+    EXPECT_EQ(sounds->bg_music->clip->path(), "Sounds/书桌1");
+    EXPECT_TRUE(sounds->bg_music->loop);
   }
 }
 

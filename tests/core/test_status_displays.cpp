@@ -12,12 +12,14 @@
 #include "core/DisplayBar.h"
 #include "core/GameManager.h"
 #include "core/GlobalMemery.h"
+#include "core/InteractiveManager.h"
 #include "core/Player.h"
 #include "core/PropertiseDisplayOutdoor.h"
 #include "core/Reminder.h"
 #include "core/SkillsDisplay.h"
 #include "core/Timer.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
@@ -38,6 +40,7 @@ class StatusDisplaysTest : public ::testing::Test {
   Player* player = nullptr;
   Timer* timer = nullptr;
   GameManager* gm = nullptr;
+  InteractiveManager* hub = nullptr;
 
   // A fresh data folder, since the game manager reads and writes the stored settings.
   testing_support::TempDataFolder dataFolder;
@@ -53,13 +56,13 @@ class StatusDisplaysTest : public ::testing::Test {
     GameObject* managers = GameObject::create("Managers");
     timer = managers->addComponent<Timer>();
     gm = managers->addComponent<GameManager>();
+    hub = managers->addComponent<InteractiveManager>();
     player = GameObject::create("Player")->addComponent<Player>();
   }
   void TearDown() override {
     GlobalMemery::GameBeggin();
     Reminder::NotPassSubjectSource = nullptr;
     Reminder::UnreadMailSource = nullptr;
-    Reminder::UnreadMessageSource = nullptr;
   }
 
   PlayerPropertise& pp() { return player->playerPropertise; }
@@ -153,13 +156,25 @@ TEST_F(StatusDisplaysTest, AdOfferOpensForTheThreeOfferBarsOnly) {
   GameObject* row = buildStatusBars(
       canvas,
       {{"Happiness", "心情"}, {"ActionPoint", "体力"}, {"Health", "健康"}, {"Hunger", "饥饿"}});
-  std::vector<AdsBoxType> opened;
-  DisplayBar::OpenAdsPanel = [&](AdsBoxType t) { opened.push_back(t); };
-  for (const char* name : {"Happiness", "ActionPoint", "Health", "Hunger"})
-    row->find(name)->getComponent<DisplayBar>()->ShowAdsPanel();
-  DisplayBar::OpenAdsPanel = nullptr;
-  EXPECT_EQ(opened,
-            (std::vector<AdsBoxType>{AdsBoxType::心情, AdsBoxType::行动力, AdsBoxType::健康}));
+  // The hub opens the box and holds world taps back meanwhile.
+  struct Case {
+    const char* bar;
+    std::optional<AdsBoxType> offer;
+  };
+  for (Case c : {Case{"Happiness", AdsBoxType::心情}, Case{"ActionPoint", AdsBoxType::行动力},
+                 Case{"Health", AdsBoxType::健康}, Case{"Hunger", std::nullopt}}) {
+    SCOPED_TRACE(c.bar);
+    hub->IsUIOperating = false;
+    engine::Log::startCapture();
+    row->find(c.bar)->getComponent<DisplayBar>()->ShowAdsPanel();
+    const bool offered = engine::Log::contains("offers type");
+    const bool asked = c.offer && engine::Log::contains("offers type " +
+                                                        std::to_string(static_cast<int>(*c.offer)));
+    engine::Log::stopCapture();
+    EXPECT_EQ(offered, c.offer.has_value());
+    EXPECT_EQ(asked, c.offer.has_value());
+    EXPECT_EQ(hub->IsUIOperating, c.offer.has_value());
+  }
 }
 
 TEST_F(StatusDisplaysTest, AttributePanelShowsTheMoodPenalty) {
@@ -264,10 +279,9 @@ TEST_F(StatusDisplaysTest, OutdoorBoxSlidesByItsWidthAndBack) {
 
 TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
   int notPassed = 0;
-  bool mail = false, message = false;
+  bool mail = false;
   Reminder::NotPassSubjectSource = [&] { return notPassed; };
   Reminder::UnreadMailSource = [&] { return mail; };
-  Reminder::UnreadMessageSource = [&] { return message; };
   GameObject* book = buildReminder(canvas, ReminderType::Book);
   GameObject* thesis = buildReminder(canvas, ReminderType::GraduationThesis);
   GameObject* phone = buildReminder(canvas, ReminderType::Phone);
@@ -305,7 +319,11 @@ TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
     if (c.studied) GlobalMemery::OneDayMemeryStr.push_back("今日已学习");
     notPassed = c.notPassed;
     mail = c.mail;
-    message = c.message;
+    // Unread chat messages are the hub's today's messages.
+    WeChatMessage read;
+    read.ChatMessageIsCheck = true;
+    hub->MessagesToday = {read};
+    if (c.message) hub->MessagesToday.push_back({});
     rt.step();
     EXPECT_EQ(text(book), c.book);
     EXPECT_EQ(text(thesis), c.thesis);

@@ -59,11 +59,15 @@ TEST_F(StudentCardTest, EachOpeningSlidesInAndThePutBackButtonFollows) {
     stepSeconds(0.2f);
     EXPECT_TRUE(putBackShown());
 
-    // The put-back button closes the card through the hub, which hides it at once.
+    // The put-back button closes the card through the hub: the card slides out, then the
+    // whole panel hides, and the next opening slides in again.
     ASSERT_TRUE(card->PutBack->gameObject().getComponent<engine::ui::Button>()->click());
-    EXPECT_FALSE(root->activeSelf());
     EXPECT_FALSE(hub->IsUIOperating);
-    // Hidden at once, the card is back at its hidden place, so the next opening slides again.
+    EXPECT_TRUE(root->activeSelf());
+    stepSeconds(0.15f);
+    EXPECT_GT(slideTo(card->OriginPos), 3);
+    rt.step();
+    EXPECT_FALSE(root->activeSelf());
     EXPECT_EQ(cardPos(), card->OriginPos);
     EXPECT_FALSE(card->PutBack->gameObject().activeSelf());
   }
@@ -78,10 +82,10 @@ TEST_F(StudentCardTest, ShowOutHidesTheButtonThenSlidesAwayAndHidesTheCard) {
   EXPECT_FALSE(card->PutBack->gameObject().activeSelf());
   slideTo(card->OriginPos);
   rt.step();
-  EXPECT_FALSE(card->StudentPanel->activeSelf());
+  EXPECT_FALSE(root->activeSelf());  // the panel goes with its backdrop
 
   // Shown in again halfway out: the card turns round and the button returns at the end.
-  card->ShowIn();
+  hub->OpenStudentCardPanel();
   rt.steps(3);
   card->ShowOut();
   rt.step();

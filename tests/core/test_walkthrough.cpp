@@ -153,7 +153,7 @@ TEST_F(WalkthroughTest, StudentCardShowsTheYearAndTheSoundToggleIsStored) {
                             "click 学生证\nframes 40\n"
                             "expect-active StudentCardPanel\n"
                             "expect-text Grade 本科一年级\nexpect-text Name 皮皮\n"
-                            "click 放回\nframes 10\n"
+                            "click 放回\nframes 60\n"
                             "expect-inactive StudentCardPanel\n"
                             "click 设置\nframes 30\n"
                             "expect-text SoundState 开\n"

@@ -311,7 +311,7 @@ TEST_F(AudioTest, VolumeAndMuteApplyLiveAndMutingNeverStops) {
   EXPECT_TRUE(null().stopped().empty());
   EXPECT_EQ(null().played().size(), 2u);  // the same voices all along
 
-  // The volume follows on the playing clip, clamped; a one-shot keeps its own.
+  // The volume follows on the playing clip and on the one-shot still sounding, clamped.
   struct Case {
     float set;
     float heard;
@@ -326,7 +326,7 @@ TEST_F(AudioTest, VolumeAndMuteApplyLiveAndMutingNeverStops) {
     src->setVolume(c.set);
     EXPECT_FLOAT_EQ(src->volume(), c.heard);
     EXPECT_FLOAT_EQ(null().voice(voice)->volume, c.heard);
-    EXPECT_FLOAT_EQ(null().voice(chime)->volume, 0.6f);
+    EXPECT_FLOAT_EQ(null().voice(chime)->volume, c.heard);
   }
   EXPECT_EQ(null().played().size(), 2u);
 }
@@ -348,6 +348,11 @@ TEST_F(AudioTest, OneShotsOverlapAtTheVolumeSetJustBefore) {
   EXPECT_FLOAT_EQ(played[1].volume, 0.4f);
   EXPECT_FLOAT_EQ(played[2].volume, 1.0f);  // never louder than full
   for (const auto& p : played) EXPECT_FALSE(p.loop);
+
+  // The source has one volume: what still sounds follows the latest setting, by its scale.
+  effects->setVolume(0.25f);
+  EXPECT_FLOAT_EQ(null().voice(null().lastVoice())->volume, 0.75f);
+  EXPECT_FLOAT_EQ(null().voice(null().lastVoice() - 2)->volume, 0.25f);
 
   // All three sound at once; each ends on its own.
   EXPECT_EQ(null().playingCount(), 3);

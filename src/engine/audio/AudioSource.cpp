@@ -24,7 +24,10 @@ void AudioSource::setVolume(float volume) {
   const float v = unitVolume(volume);
   if (v == volume_) return;
   volume_ = v;
-  if (voice_) AudioBackend::current().setVolume(voice_, volume_);
+  AudioBackend& backend = AudioBackend::current();
+  if (voice_) backend.setVolume(voice_, volume_);
+  pruneOneShots();
+  for (const OneShot& o : oneShots_) backend.setVolume(o.voice, unitVolume(volume_ * o.scale));
 }
 
 void AudioSource::setMute(bool mute) {
@@ -33,7 +36,7 @@ void AudioSource::setMute(bool mute) {
   AudioBackend& backend = AudioBackend::current();
   if (voice_) backend.setMuted(voice_, mute_);
   pruneOneShots();
-  for (int v : oneShots_) backend.setMuted(v, mute_);
+  for (const OneShot& o : oneShots_) backend.setMuted(o.voice, mute_);
 }
 
 bool AudioSource::canPlay(const char* what) const {
@@ -63,14 +66,14 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   pruneOneShots();
   const int v =
       AudioBackend::current().play(*oneShot, unitVolume(volume_ * volumeScale), false, mute_);
-  if (v) oneShots_.push_back(v);
+  if (v) oneShots_.push_back({v, volumeScale});
 }
 
 void AudioSource::stop() {
   AudioBackend& backend = AudioBackend::current();
   if (voice_) backend.stop(voice_);
   voice_ = 0;
-  for (int v : oneShots_) backend.stop(v);
+  for (const OneShot& o : oneShots_) backend.stop(o.voice);
   oneShots_.clear();
 }
 
@@ -78,12 +81,12 @@ bool AudioSource::isPlaying() const {
   AudioBackend& backend = AudioBackend::current();
   if (voice_ && backend.isPlaying(voice_)) return true;
   return std::any_of(oneShots_.begin(), oneShots_.end(),
-                     [&](int v) { return backend.isPlaying(v); });
+                     [&](const OneShot& o) { return backend.isPlaying(o.voice); });
 }
 
 void AudioSource::pruneOneShots() {
   AudioBackend& backend = AudioBackend::current();
-  std::erase_if(oneShots_, [&](int v) { return !backend.isPlaying(v); });
+  std::erase_if(oneShots_, [&](const OneShot& o) { return !backend.isPlaying(o.voice); });
 }
 
 void AudioSource::start() {

@@ -22,8 +22,8 @@ class AudioSource : public Component {
 
   ~AudioSource() override;
 
-  // 0..1 (clamped). Applied at once to the clip play() started; a one-shot keeps the volume
-  // it was started with.
+  // 0..1 (clamped). Applied at once to everything this source plays: the source has one
+  // volume, so a one-shot still sounding is heard at the latest volume times its own scale.
   float volume() const { return volume_; }
   void setVolume(float volume);
   // Applied at once to everything this source plays. A muted sound goes on playing silently
@@ -33,7 +33,7 @@ class AudioSource : public Component {
 
   // Starts the clip from its beginning, stopping it first when it is already playing.
   void play();
-  // Plays another clip over whatever is playing, at volume() * volumeScale as they are now.
+  // Plays another clip over whatever is playing, at volume() * volumeScale.
   void playOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
   // Stops the clip and every one-shot.
   void stop();
@@ -53,7 +53,11 @@ class AudioSource : public Component {
   bool mute_ = false;
   bool started_ = false;
   int voice_ = 0;  // the clip's voice, 0 when none
-  std::vector<int> oneShots_;
+  struct OneShot {
+    int voice;
+    float scale;
+  };
+  std::vector<OneShot> oneShots_;
 };
 
 }  // namespace engine
