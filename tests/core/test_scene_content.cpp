@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -227,3 +230,34 @@ TEST(SceneDataParsing, RefusesDamageAndReportsBadValues) {
 
 }  // namespace
 }  // namespace game
+
+// Every file of authored values that the code asks for by name exists, parses and holds the
+// element of that name; and every such file is read by some code.
+TEST(AuthoredContent, EveryFileTheCodeNamesExistsAndEveryFileIsNamed) {
+  namespace fs = std::filesystem;
+  const fs::path resources = CAMPUS_SOURCE_RESOURCES;
+  const fs::path sources = resources.parent_path() / "src";
+  ASSERT_TRUE(fs::is_directory(sources)) << sources;
+  const std::regex call(R"re(Authored::get\("([A-Za-z0-9_]+)"\))re");
+  std::set<std::string> named;
+  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::string code((std::istreambuf_iterator<char>(in)), {});
+    for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
+      named.insert((*it)[1]);
+  }
+  ASSERT_FALSE(named.empty());
+  for (const std::string& name : named) {
+    SCOPED_TRACE(name);
+    const fs::path file = resources / "Authored" / (name + ".xml");
+    ASSERT_TRUE(fs::exists(file));
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto doc = engine::xml::parse(text, name);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(std::string(doc->document_element().name()), name);
+  }
+  for (const auto& entry : fs::directory_iterator(resources / "Authored"))
+    EXPECT_TRUE(named.count(entry.path().stem().string())) << entry.path() << " is read by no code";
+}
