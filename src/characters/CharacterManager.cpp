@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/GameManager.h"
-#include "core/Timer.h"
+#include "core/calendar/Timer.h"
+#include "core/run/GameManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"

@@ -1,6 +1,6 @@
 #include "characters/EventManager.h"
 
-#include "core/Timer.h"
+#include "core/calendar/Timer.h"
 #include "engine/Log.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "characters/NpcLabel.h"
 
-#include "core/Player.h"
+#include "core/player/Player.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"

@@ -1,11 +1,11 @@
 #include "phone/MyComputerPanel.h"
 
-#include "core/Authored.h"
-#include "core/GameManager.h"
-#include "core/MessageManager.h"
-#include "core/SceneWidgets.h"
-#include "core/SoundManager.h"
-#include "core/UIAnimation.h"
+#include "core/interface/MessageManager.h"
+#include "core/interface/SceneWidgets.h"
+#include "core/interface/SoundManager.h"
+#include "core/interface/UIAnimation.h"
+#include "core/run/GameManager.h"
+#include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 

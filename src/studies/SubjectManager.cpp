@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameManager.h"
+#include "core/run/GameManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"

@@ -1,9 +1,9 @@
 #include "studies/ThesisDefense.h"
 
-#include "core/Authored.h"
-#include "core/GameManager.h"
-#include "core/SceneWidgets.h"
-#include "core/SoundManager.h"
+#include "core/interface/SceneWidgets.h"
+#include "core/interface/SoundManager.h"
+#include "core/run/GameManager.h"
+#include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
