@@ -2,14 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
-#include "characters/NpcLabel.h"
 #include "core/calendar/BlackCover.h"
 #include "core/displays/StudentCardPanel.h"
 #include "core/hub/InteractiveSaver.h"
-#include "core/hub/MyBed.h"
 #include "core/hub/MyBedPanel.h"
-#include "core/hub/MyTable.h"
+#include "core/hub/TalkingArea.h"
 #include "core/interface/MessageManager.h"
 #include "core/interface/ProtagonistSpeech.h"
 #include "core/interface/SettingPanel.h"
@@ -32,7 +31,6 @@
 #include "engine/ui/Text.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
-#include "studies/StudentUnion.h"
 #include "studies/ThesisDefense.h"
 
 namespace game {
@@ -68,11 +66,6 @@ std::vector<engine::Handle<engine::Collider2D>> CheckAllCollider(engine::Vec2 wo
   return out;
 }
 
-void Later(const char* what) {
-  engine::Log::debug(std::string("InteractiveManager: ") + what +
-                     " (kept by the phone and the characters when they come)");
-}
-
 }  // namespace
 
 void InteractiveManager::awake() {
@@ -93,7 +86,7 @@ void InteractiveManager::start() {
     };
   };
   if (Timer::Instance) {
-    Timer::Instance->AddAfterDayPassEarlyEvent(hub(&InteractiveManager::DeleteDayEmails));
+    Timer::Instance->AddAfterDayPassEarlyEvent(hub(&InteractiveManager::ClearMyEmailBox));
     Timer::Instance->AddAfterDayPassEarlyEvent(hub(&InteractiveManager::ClearTodayMessages));
     Timer::Instance->AddAfterDayPassEarlyEvent(hub(&InteractiveManager::SelectTodayVideo));
     Timer::Instance->AddAfterDayPassEvent(hub(&InteractiveManager::WeChatMessageDayPass));
@@ -138,24 +131,12 @@ void InteractiveManager::RouteTap() {
   if (!CheckKickCollider(world) || timeLimit >= LabelLockSeconds) return;
   for (const engine::Handle<engine::Collider2D>& hit : CheckAllCollider(world)) {
     if (!hit) continue;  // gone while an earlier hit was served
-    engine::GameObject& o = hit->gameObject();
-    if (auto* label = o.getComponent<NpcLabel>(); label && label->IsActive) {
-      StopPlayer();
-      label->IsClick();
-      timeLimit = 1;
-    }
-    if (auto* table = o.getComponent<MyTable>(); table && table->GetIsActive()) {
-      StopPlayer();
-      table->OpenMyTable();
-    }
-    if (auto* bed = o.getComponent<MyBed>(); bed && bed->GetIsActive()) {
-      StopPlayer();
-      bed->OpenMyTable();
-    }
-    if (auto* door = o.getComponent<StudentUnion>(); door && door->IsActive) {
-      StopPlayer();
-      OpenStudentUnionPanel();
-    }
+    // A label, the desk, the bed or the office door, while the protagonist stands at it.
+    TalkingArea* thing = hit->gameObject().getComponent<TalkingArea>();
+    if (!thing || !thing->GetIsActive()) continue;
+    StopPlayer();
+    thing->Serve();
+    if (thing->LocksTapsAfterServing()) timeLimit = 1;
   }
 }
 
@@ -163,14 +144,134 @@ void InteractiveManager::RouteTap() {
 
 namespace {
 
-void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown, const char* name) {
-  if (panel)
-    panel->setActive(shown);
+// Which busy flag a panel holds: the desk-like panels (the desk and the office clear both flags
+// when they close, since the world is open again; the exam's close leaves them), the others.
+enum class Busy { None, Desk, Exam, Ui };
+enum class Clicks { None, Both, OnOpen };
+
+}  // namespace
+
+struct InteractiveManager::PanelRow {
+  const char* name;  // for the log when the scene has no such panel
+  engine::GameObject* (*panel)(const InteractiveManager&);
+  Busy busy = Busy::None;
+  float seconds = 0;  // scaling time; 0 shows and hides it at once
+  Clicks clicks = Clicks::Both;
+  bool stopsPlayer = false;     // opening stops the protagonist first
+  bool scalesItselfIn = false;  // the panel scales in by itself as it becomes visible
+  // Steps before showing or hiding; false stops the operation there.
+  bool (InteractiveManager::*beforeOpen)() = nullptr;
+  bool (InteractiveManager::*beforeClose)() = nullptr;
+  // Instead of showing or hiding the panel object itself.
+  void (InteractiveManager::*show)() = nullptr;
+  void (InteractiveManager::*hide)() = nullptr;
+};
+
+namespace {
+
+template <auto Member>
+engine::GameObject* PanelObject(const InteractiveManager& hub) {
+  const auto& handle = hub.*Member;
+  if constexpr (std::is_same_v<std::decay_t<decltype(handle)>, engine::Handle<engine::GameObject>>)
+    return handle.get();
   else
-    engine::Log::warning(std::string("InteractiveManager: this scene has no ") + name);
+    return handle ? &handle->gameObject() : nullptr;
 }
 
 }  // namespace
+
+using IM = InteractiveManager;
+
+// The panel table. Unnamed columns keep their defaults: no busy flag, shown at once, a click on
+// opening and closing, nothing before or instead.
+const IM::PanelRow IM::kDesk{.name = "desk",
+                             .panel = PanelObject<&IM::MyTablePanel>,
+                             .busy = Busy::Desk,
+                             .beforeClose = &IM::DeskMayClose};
+const IM::PanelRow IM::kBed{.name = "bed panel",
+                            .panel = PanelObject<&IM::Mbp>,
+                            .busy = Busy::Ui,
+                            .seconds = 0.2f,
+                            .clicks = Clicks::OnOpen,
+                            .stopsPlayer = true,
+                            .scalesItselfIn = true,
+                            .beforeOpen = &IM::DayMayMoveOn};
+const IM::PanelRow IM::kOffice{
+    .name = "office panel", .panel = PanelObject<&IM::StudentUnionPanel>, .busy = Busy::Desk};
+const IM::PanelRow IM::kThesis{.name = "thesis panel",
+                               .panel = PanelObject<&IM::ThesisPanel>,
+                               .beforeOpen = &IM::ThesisMayOpen};
+const IM::PanelRow IM::kBooks{.name = "book list",
+                              .panel = PanelObject<&IM::MyBookPanel>,
+                              .seconds = 0.3f,
+                              .beforeOpen = &IM::BooksMayOpen};
+const IM::PanelRow IM::kMakeUp{
+    .name = "make-up panel", .panel = PanelObject<&IM::cosmeticPanel>, .seconds = 0.2f};
+const IM::PanelRow IM::kMap{.name = "phone",
+                            .panel = PanelObject<&IM::phonePanel>,
+                            .busy = Busy::Ui,
+                            .stopsPlayer = true,
+                            .show = &IM::ShowPhoneOnMap,
+                            .hide = &IM::ClosePhone};
+const IM::PanelRow IM::kWeChat{.name = "phone",
+                               .panel = PanelObject<&IM::phonePanel>,
+                               .busy = Busy::Ui,
+                               .show = &IM::ShowPhone,
+                               .hide = &IM::ClosePhone};
+const IM::PanelRow IM::kStudentCard{.name = "student card",
+                                    .panel = PanelObject<&IM::StudentCardPanel>,
+                                    .busy = Busy::Ui,
+                                    .clicks = Clicks::None,
+                                    .hide = &IM::SlideStudentCardOut};
+const IM::PanelRow IM::kSettings{.name = "settings panel",
+                                 .panel = PanelObject<&IM::settingPanel>,
+                                 .busy = Busy::Ui,
+                                 .seconds = 0.2f,
+                                 .stopsPlayer = true,
+                                 .beforeOpen = &IM::FillSettings};
+const IM::PanelRow IM::kAds{
+    .name = "ad box", .panel = PanelObject<&IM::AdsPanel>, .busy = Busy::Ui, .seconds = 0.2f};
+const IM::PanelRow IM::kExam{.name = "exam panel",
+                             .panel = PanelObject<&IM::ExamPanel>,
+                             .busy = Busy::Exam,
+                             .clicks = Clicks::None};
+
+void InteractiveManager::Open(const PanelRow& row) {
+  if (row.stopsPlayer) StopPlayer();
+  if (row.clicks != Clicks::None) Click();
+  if (row.beforeOpen && !(this->*row.beforeOpen)()) return;
+  if (row.show)
+    (this->*row.show)();
+  else
+    ShowPanel(row, true);
+  if (row.busy == Busy::Desk || row.busy == Busy::Exam) IsMyTableOpen = true;
+  if (row.busy == Busy::Ui) IsUIOperating = true;
+}
+
+void InteractiveManager::Close(const PanelRow& row) {
+  if (row.clicks == Clicks::Both) Click();
+  if (row.beforeClose && !(this->*row.beforeClose)()) return;
+  if (row.hide)
+    (this->*row.hide)();
+  else
+    ShowPanel(row, false);
+  if (row.busy == Busy::Desk) IsMyTableOpen = false;
+  if (row.busy == Busy::Desk || row.busy == Busy::Ui) IsUIOperating = false;
+}
+
+void InteractiveManager::ShowPanel(const PanelRow& row, bool shown) {
+  engine::GameObject* panel = row.panel(*this);
+  if (!panel) {
+    engine::Log::warning(std::string("InteractiveManager: this scene has no ") + row.name);
+    return;
+  }
+  if (row.seconds <= 0)
+    panel->setActive(shown);
+  else if (shown && row.scalesItselfIn && !panel->activeSelf())
+    panel->setActive(true);
+  else
+    ScalePanel(panel, shown, row.seconds);
+}
 
 engine::SequenceHandle& InteractiveManager::ScalingOf(engine::GameObject* panel) {
   for (Scaling& s : scaling_)
@@ -180,7 +281,6 @@ engine::SequenceHandle& InteractiveManager::ScalingOf(engine::GameObject* panel)
 }
 
 void InteractiveManager::ScalePanel(engine::GameObject* panel, bool in, float seconds) {
-  if (!panel) return;
   UIAnimation* anim = panel->getComponent<UIAnimation>();
   if (!anim) {
     panel->setActive(in);
@@ -199,198 +299,85 @@ void InteractiveManager::ScalePanel(engine::GameObject* panel, bool in, float se
   }
 }
 
-bool InteractiveManager::RefusedByTheDay() {
+bool InteractiveManager::DayMayMoveOn() {
   const bool feifei = InFeifeisWorld();
   if (MyComputerPanel::IsSelectCourSystemActive) {
     speech::SayMyWordAndShowGain(feifei ? "哎，还没选课呢。" : "先用电脑选好课再做这个。");
-    return true;
+    return false;
   }
   if (CheckUnreadMessage()) {
     if (feifei)
       speech::SayMyWordAndShowGain("对了，还有未读消息呢，先去回复吧。");
     else
       speech::SayMyWord("还有未读的消息呢，先一一回复了再做这个。");
-    return true;
+    return false;
   }
-  return false;
+  return true;
 }
 
-void InteractiveManager::OpenMyTablePanel() {
-  Click();
-  SetShown(MyTablePanel, true, "desk");
-  IsMyTableOpen = true;
-}
-
-void InteractiveManager::CloseMyTablePanel() {
-  Click();
-  if (RefusedByTheDay()) return;
+bool InteractiveManager::DeskMayClose() {
+  if (!DayMayMoveOn()) return false;
   if (PlaceManager::Instance)
     PlaceManager::Instance->LeaveTableBackToDormitory();
   else
     engine::Log::warning("InteractiveManager: no place manager to return to the dormitory");
-  SetShown(MyTablePanel, false, "desk");
-  IsUIOperating = false;
-  IsMyTableOpen = false;
+  return true;
 }
 
-void InteractiveManager::OpenMyBedPanel() {
-  StopPlayer();
-  Click();
-  if (RefusedByTheDay()) return;
-  if (Mbp) {
-    engine::GameObject& panel = Mbp->gameObject();
-    if (panel.activeSelf())
-      ScalePanel(&panel, true, 0.2f);  // still scaling out: turned round
-    else
-      panel.setActive(true);  // it scales in as it becomes visible
-  } else
-    engine::Log::warning("InteractiveManager: this scene has no bed panel");
-  IsUIOperating = true;
+bool InteractiveManager::ThesisMayOpen() {
+  if (!MyComputerPanel::IsSelectCourSystemActive) return true;
+  speech::SayMyWord("论文还没选呢，先选论文吧。");
+  return false;
 }
 
-void InteractiveManager::CloseMyBedPanel() {
-  if (Mbp) ScalePanel(&Mbp->gameObject(), false, 0.2f);
-  IsUIOperating = false;
+bool InteractiveManager::BooksMayOpen() {
+  if (!MyComputerPanel::IsSelectCourSystemActive) return true;
+  speech::SayMyWord("课还没选好呢，怎么学习啊。");
+  return false;
 }
 
-void InteractiveManager::OpenStudentUnionPanel() {
-  Click();
-  SetShown(StudentUnionPanel, true, "office panel");
-  IsMyTableOpen = true;
+bool InteractiveManager::FillSettings() {
+  if (settingPanel)
+    if (auto* s = settingPanel->getComponent<SettingPanel>()) s->SetSettingPanel();
+  return true;
 }
 
-void InteractiveManager::ClosenStudentUnionPanel() {
-  Click();
-  SetShown(StudentUnionPanel, false, "office panel");
-  IsUIOperating = false;
-  IsMyTableOpen = false;
-}
-
-void InteractiveManager::OpenThesisPanel() {
-  Click();
-  if (MyComputerPanel::IsSelectCourSystemActive) {
-    speech::SayMyWord("论文还没选呢，先选论文吧。");
-    return;
-  }
-  SetShown(ThesisPanel, true, "thesis panel");
-}
-
-void InteractiveManager::CloseThesisPanel() {
-  Click();
-  SetShown(ThesisPanel, false, "thesis panel");
-}
-
-void InteractiveManager::OpenMyBookPanel() {
-  Click();
-  if (MyComputerPanel::IsSelectCourSystemActive) {
-    speech::SayMyWord("课还没选好呢，怎么学习啊。");
-    return;
-  }
-  ScalePanel(MyBookPanel.get(), true, 0.3f);
-}
-
-void InteractiveManager::CloseMyBookPanel() {
-  Click();
-  ScalePanel(MyBookPanel.get(), false, 0.3f);
-}
-
-void InteractiveManager::OpenCosmeticPanel() {
-  Click();
-  ScalePanel(cosmeticPanel.get(), true, 0.2f);
-}
-
-void InteractiveManager::CloseCosmeticPanel() {
-  Click();
-  ScalePanel(cosmeticPanel.get(), false, 0.2f);
-}
-
-void InteractiveManager::OpenMap() {
-  StopPlayer();
-  Click();
+void InteractiveManager::ShowPhoneOnMap() {
   if (phonePanel)
     phonePanel->OpenMap();
   else
     engine::Log::warning("InteractiveManager: this scene has no phone");
-  IsUIOperating = true;
 }
 
-void InteractiveManager::OpenWeChat() {
-  Click();
+void InteractiveManager::ShowPhone() {
   if (phonePanel)
     phonePanel->ShowIn();
   else
     engine::Log::warning("InteractiveManager: this scene has no phone");
-  IsUIOperating = true;
 }
 
-void InteractiveManager::ClosePhoePanel() {
-  Click();
+void InteractiveManager::ClosePhone() {
   if (phonePanel) startSequence(phonePanel->DoClosePanel());
-  IsUIOperating = false;
 }
 
-void InteractiveManager::OpenStudentCardPanel() {
-  SetShown(StudentCardPanel, true, "student card");
-  IsUIOperating = true;
-}
-
-void InteractiveManager::CloseStudentCardPanel() {
+void InteractiveManager::SlideStudentCardOut() {
   // The card slides out and hides its panel at the end.
   StudentCard* card = StudentCardPanel ? StudentCardPanel->getComponent<StudentCard>() : nullptr;
   if (card && StudentCardPanel->activeInHierarchy())
     card->ShowOut();
   else
-    SetShown(StudentCardPanel, false, "student card");
-  IsUIOperating = false;
-}
-
-void InteractiveManager::OpenSettingPanel() {
-  StopPlayer();
-  Click();
-  if (settingPanel) {
-    if (auto* s = settingPanel->getComponent<SettingPanel>()) s->SetSettingPanel();
-    ScalePanel(settingPanel.get(), true, 0.2f);
-  } else {
-    engine::Log::warning("InteractiveManager: this scene has no settings panel");
-  }
-  IsUIOperating = true;
-}
-
-void InteractiveManager::CloseSettingPanel() {
-  Click();
-  ScalePanel(settingPanel.get(), false, 0.2f);
-  IsUIOperating = false;
+    ShowPanel(kStudentCard, false);
 }
 
 void InteractiveManager::OpenAdsPanel(int adsBoxType) {
-  Click();
   // The offer itself is filled by the ad box when advertising comes.
   engine::Log::info("InteractiveManager: the ad box offers type " + std::to_string(adsBoxType));
-  if (AdsPanel)
-    ScalePanel(AdsPanel.get(), true, 0.2f);
-  else
-    engine::Log::warning("InteractiveManager: this scene has no ad box");
-  IsUIOperating = true;
+  Open(kAds);
 }
 
 void InteractiveManager::OpenActionAdsPanel() {
   StopPlayer();
   OpenAdsPanel(static_cast<int>(AdsBoxType::行动力));
-}
-
-void InteractiveManager::CloseAdsPanel() {
-  Click();
-  ScalePanel(AdsPanel.get(), false, 0.2f);
-  IsUIOperating = false;
-}
-
-void InteractiveManager::OpenExamPanel() {
-  SetShown(ExamPanel, true, "exam panel");
-  IsMyTableOpen = true;
-}
-
-void InteractiveManager::CloseExamPanel() {
-  if (ExamPanel) ExamPanel->setActive(false);
 }
 
 void InteractiveManager::OpenThesisDefensePanel() {
@@ -399,12 +386,6 @@ void InteractiveManager::OpenThesisDefensePanel() {
     return;
   }
   defense_ = ThesisDefensePanel(&MessageManager::Instance->gameObject());
-}
-
-bool InteractiveManager::CheckUnreadMessage() const {
-  for (const WeChatMessage& m : MessagesToday)
-    if (!m.ChatMessageIsCheck) return true;
-  return false;
 }
 
 // ---- the day's end and the year's start ---------------------------------------------------
@@ -484,7 +465,7 @@ engine::Sequence InteractiveManager::RunEndDay(engine::Handle<InteractiveManager
     Click();
     if (self->StudentUnionPanel) self->StudentUnionPanel->setActive(false);
     self->IsMyTableOpen = false;
-    self->TodayIsCosmetic_ = false;
+    self->makeUp.TodayIsCosmetic = false;
   }
 
   co_await FadeCover(cover, true);
@@ -543,32 +524,29 @@ engine::Sequence InteractiveManager::RunNewYear(engine::Handle<InteractiveManage
   if (cover) cover->destroy();
 }
 
-void InteractiveManager::ClearTodayMessages() { MessagesToday.clear(); }
-
 // ---- the run --------------------------------------------------------------------------------
 
 void InteractiveManager::初始化() {
   LoadOriginMailList();
-  CurrentWinPoint = 0;
-  CurrentWinRate = 30;
+  rankedGame.Reset();
   SetLOLRank_WinPointList();
   DeterminLolRank();
   LoadVideoInfo();
   LoadCommodity();
   WeChatMessageDayPass();
   SelectTodayVideo();
-  篮球赛胜率 = 40;
+  library.篮球赛胜率 = LibraryRecord::Starting篮球赛胜率;
   LoadCosmetic();
 }
 
 bool InteractiveManager::SaveDate() {
   InteractiveManagerDateSaver record;
-  record.MailistName = MailListNames;
-  record.RecieveMailFirstSentenceList = ReceivedMessagesFirstSentence;
-  record.CharacterThatHaveCompress = CharacterThatHaveCompress;
-  record.篮球赛胜率 = 篮球赛胜率;
-  record.CurrentWinRate = CurrentWinRate;
-  record.CurrentWinPoint = CurrentWinPoint;
+  record.MailistName = contacts.MailListNames;
+  record.RecieveMailFirstSentenceList = contacts.ReceivedMessagesFirstSentence;
+  record.CharacterThatHaveCompress = contacts.CharacterThatHaveCompress;
+  record.篮球赛胜率 = library.篮球赛胜率;
+  record.CurrentWinRate = rankedGame.WinRate;
+  record.CurrentWinPoint = rankedGame.WinPoint;
   return engine::SaveFile::write(engine::Files::persistentPath() + kSaveFile, record);
 }
 
@@ -584,56 +562,16 @@ void InteractiveManager::LoadGame() {
     return;
   }
   LoadMailList(record->MailistName);
-  ReceivedMessagesFirstSentence = record->RecieveMailFirstSentenceList;
-  CharacterThatHaveCompress = record->CharacterThatHaveCompress;
-  篮球赛胜率 = record->篮球赛胜率;
-  CurrentWinPoint = record->CurrentWinPoint;
-  CurrentWinRate = record->CurrentWinRate;
+  contacts.ReceivedMessagesFirstSentence = record->RecieveMailFirstSentenceList;
+  contacts.CharacterThatHaveCompress = record->CharacterThatHaveCompress;
+  library.篮球赛胜率 = record->篮球赛胜率;
+  rankedGame.WinPoint = record->CurrentWinPoint;
+  rankedGame.WinRate = record->CurrentWinRate;
   SetLOLRank_WinPointList();
   DeterminLolRank();
   WeChatMessageDayPass();
   SentProjectIncomeMessageByLoad();
   LoadCosmetic();
-}
-
-void InteractiveManager::CheckGift() { Later("goods unlocked by adverts granted"); }
-
-// ---- the phone's and the characters' operations ---------------------------------------------
-
-void InteractiveManager::LoadOriginMailList() {
-  MailListNames.clear();
-  Later("the starting contacts");
-}
-
-void InteractiveManager::LoadMailList(const std::vector<std::string>& names) {
-  MailListNames = names;
-  Later("the saved contacts");
-}
-
-void InteractiveManager::SetLOLRank_WinPointList() { Later("the rank thresholds"); }
-void InteractiveManager::DeterminLolRank() { Later("the rank"); }
-void InteractiveManager::LoadVideoInfo() { Later("the video catalogue"); }
-void InteractiveManager::LoadCommodity() { Later("the goods"); }
-void InteractiveManager::WeChatMessageDayPass() { Later("the contacts' chat messages"); }
-void InteractiveManager::SelectTodayVideo() { Later("today's videos"); }
-void InteractiveManager::LoadCosmetic() { Later("the make-up items"); }
-void InteractiveManager::DeleteDayEmails() { Later("the day-bound and read e-mails deleted"); }
-void InteractiveManager::SentProjectIncomeMessage() { Later("the coding projects' day"); }
-void InteractiveManager::SentProjectIncomeMessageByLoad() { Later("the coding projects' data"); }
-void InteractiveManager::SentProjectIncomeMessageVocation() {
-  Later("the coding projects' holiday data");
-}
-
-void InteractiveManager::BuyCosmetic(const std::string& name) {
-  engine::Log::info("InteractiveManager: make-up item granted: " + name);
-}
-
-void InteractiveManager::WinRateIncreaseAndNoDisplay(int value) {
-  engine::Log::info("InteractiveManager: ranked-game win rate +" + std::to_string(value));
-}
-
-void InteractiveManager::胜率提高AndDontTalk(int value) {
-  engine::Log::info("InteractiveManager: basketball win rate +" + std::to_string(value));
 }
 
 // ---- setting documents ------------------------------------------------------------------------

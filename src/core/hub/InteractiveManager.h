@@ -1,22 +1,34 @@
 #pragma once
 // The interaction hub of a world scene: it routes the taps of the primary pointer button to
-// the world (walk the protagonist, serve the tapped label, desk, bed or office door), keeps the
-// two busy flags that hold taps back while a panel is open, opens and closes the panels of
-// every subsystem with the desk's and the bed's refusals, runs the end of the day and the start
-// of a new school year behind their covers, and keeps the state it holds for the phone and the
-// characters with its save in "/intera.save". It also loads the setting documents.
+// the world (walk the protagonist, serve the tapped thing: a label, the desk, the bed or the
+// office door), keeps the two busy flags that hold taps back while a panel is open, opens and
+// closes the panels of every subsystem from one table with the desk's and the bed's refusals,
+// runs the end of the day and the start of a new school year behind their covers, and saves
+// "/intera.save". It also loads the setting documents.
+//
+// The state it keeps for the phone and the characters belongs to their own classes (the
+// members under "state kept for other subsystems"); the hub holds one of each for the world,
+// forwards the operations named on it to them in one line, and writes and reads their saved
+// parts as one record.
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "characters/LibraryRecord.h"
+#include "characters/MakeUp.h"
 #include "core/Types.h"
 #include "core/calendar/Timer.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Instance.h"
 #include "engine/Sequence.h"
-#include "phone/WeChatMessage.h"
+#include "phone/CodingProjects.h"
+#include "phone/ContactList.h"
+#include "phone/Goods.h"
+#include "phone/MailBox.h"
+#include "phone/RankedGame.h"
+#include "phone/VideoCatalogue.h"
 
 namespace engine {
 class Collider2D;
@@ -66,18 +78,15 @@ class InteractiveManager : public engine::Component {
   // Seconds left of the lock-out after a tap on a label.
   float timeLimit = 0;
 
-  // ---- state kept for the phone and the characters ---------------------------------------
-  // Today's chat conversations, in delivery order; not saved.
-  std::vector<WeChatMessage> MessagesToday;
-  // The contacts' names in list order (the contact records come with the chat app).
-  std::vector<std::string> MailListNames;
-  // The identifying texts of the send-once chat scripts already delivered.
-  std::vector<std::string> ReceivedMessagesFirstSentence;
-  // The characters the player has confessed to.
-  std::vector<std::string> CharacterThatHaveCompress;
-  int 篮球赛胜率 = 40;
-  int CurrentWinRate = 30;
-  int CurrentWinPoint = 0;
+  // ---- state kept for other subsystems ---------------------------------------------------
+  ContactList contacts;  // the phone's contacts and today's conversations
+  MailBox mailBox;
+  RankedGame rankedGame;
+  VideoCatalogue videos;
+  Goods goods;
+  CodingProjects codingProjects;
+  LibraryRecord library;  // the library record and the basketball rate
+  MakeUp makeUp;
 
   // ---- setting documents -----------------------------------------------------------------
   // Reads the text resource "XmlSetting/" + XmlName and parses it, anew on every call. Any
@@ -91,39 +100,45 @@ class InteractiveManager : public engine::Component {
   static pugi::xml_node SelectMainCharacterNode(pugi::xml_node document, MainCharacterName world);
 
   // ---- panels ----------------------------------------------------------------------------
-  void OpenMyTablePanel();
+  // Every open and close goes by its row of the panel table (InteractiveManager.cpp).
+  void OpenMyTablePanel() { Open(kDesk); }
   // Refused (the protagonist says why) while course selection is offered and not yet opened
   // or a chat message of today is unread; otherwise into the dormitory.
-  void CloseMyTablePanel();
+  void CloseMyTablePanel() { Close(kDesk); }
   // The same refusals; otherwise the bed panel.
-  void OpenMyBedPanel();
-  void CloseMyBedPanel();
-  void OpenStudentUnionPanel();
-  void ClosenStudentUnionPanel();
-  void OpenThesisPanel();
-  void CloseThesisPanel();
-  void OpenMyBookPanel();
-  void CloseMyBookPanel();
-  void OpenCosmeticPanel();
-  void CloseCosmeticPanel();
+  void OpenMyBedPanel() { Open(kBed); }
+  void CloseMyBedPanel() { Close(kBed); }
+  void OpenStudentUnionPanel() { Open(kOffice); }
+  void ClosenStudentUnionPanel() { Close(kOffice); }
+  // Refused while course selection is offered and not yet opened.
+  void OpenThesisPanel() { Open(kThesis); }
+  void CloseThesisPanel() { Close(kThesis); }
+  // Refused while course selection is offered and not yet opened.
+  void OpenMyBookPanel() { Open(kBooks); }
+  void CloseMyBookPanel() { Close(kBooks); }
+  void OpenCosmeticPanel() { Open(kMakeUp); }
+  void CloseCosmeticPanel() { Close(kMakeUp); }
   // The make-up panel's done-today flag.
-  bool CheckIfCosmetic() const { return TodayIsCosmetic_; }
-  void TodayIsCosmetic() { TodayIsCosmetic_ = true; }
-  void OpenMap();
-  void OpenWeChat();
-  void ClosePhoePanel();
-  void OpenStudentCardPanel();
-  void CloseStudentCardPanel();
-  void OpenSettingPanel();
-  void CloseSettingPanel();
+  bool CheckIfCosmetic() const { return makeUp.TodayIsCosmetic; }
+  void TodayIsCosmetic() { makeUp.TodayIsCosmetic = true; }
+  void OpenMap() { Open(kMap); }
+  void OpenWeChat() { Open(kWeChat); }
+  void ClosePhoePanel() { Close(kWeChat); }
+  void OpenStudentCardPanel() { Open(kStudentCard); }
+  void CloseStudentCardPanel() { Close(kStudentCard); }
+  void OpenSettingPanel() { Open(kSettings); }
+  void CloseSettingPanel() { Close(kSettings); }
+  // The ad box with the offer of that type (AdsBoxType).
   void OpenAdsPanel(int adsBoxType);
   void OpenActionAdsPanel();
-  void CloseAdsPanel();
-  void OpenExamPanel();
-  void CloseExamPanel();
+  void CloseAdsPanel() { Close(kAds); }
+  void OpenExamPanel() { Open(kExam); }
+  void CloseExamPanel() { Close(kExam); }
+  // The defence panel, made from its template on the message layer.
   void OpenThesisDefensePanel();
-  // Whether any of today's chat messages is still unread.
-  bool CheckUnreadMessage() const;
+  // Whether any of today's chat messages, or any e-mail, is still unread.
+  bool CheckUnreadMessage() const { return contacts.CheckUnreadMessage(); }
+  bool CheckUnreadMail() const { return mailBox.CheckUnreadMail(); }
 
   // ---- the day's end and the year's start ------------------------------------------------
   // The bed's end-of-day button: busy, then the end-of-day sequence.
@@ -131,7 +146,7 @@ class InteractiveManager : public engine::Component {
   // The year change's part: today's messages cleared, the new-year sequence started; returns
   // at once.
   void NewYearBeggin();
-  void ClearTodayMessages();
+  void ClearTodayMessages() { contacts.ClearTodayMessages(); }
   // Sets ClickerContinueIsReady and ends on the first frame a press has set waitForClick,
   // clearing both.
   engine::Sequence WaitForClick();
@@ -144,30 +159,26 @@ class InteractiveManager : public engine::Component {
   // Takes the saved record over when the file exists and reads back whole.
   void LoadGame();
   // Grants the goods unlocked by rewarded videos and not yet owned.
-  void CheckGift();
+  void CheckGift() { goods.CheckGift(); }
 
-  // ---- the phone's and the characters' operations on this state --------------------------
-  // Each of these comes with the subsystem that owns the data; until then each only leaves a
-  // trace in the log (the rank and rate operations keep the plain numbers).
-  void LoadOriginMailList();
-  void LoadMailList(const std::vector<std::string>& names);
-  void SetLOLRank_WinPointList();
-  void DeterminLolRank();
-  void LoadVideoInfo();
-  void LoadCommodity();
-  void WeChatMessageDayPass();
-  void SelectTodayVideo();
-  void LoadCosmetic();
-  void DeleteDayEmails();
-  void SentProjectIncomeMessage();
-  void SentProjectIncomeMessageByLoad();
-  void SentProjectIncomeMessageVocation();
-  // The make-up item granted by the bond effect "使用后魅力".
-  void BuyCosmetic(const std::string& name);
-  // The ranked-game win rate raised silently (bond effect "排位胜率").
-  void WinRateIncreaseAndNoDisplay(int value);
-  // The basketball win rate raised silently (bond effect "篮球胜率").
-  void 胜率提高AndDontTalk(int value);
+  // ---- the other subsystems' operations on the state kept here ---------------------------
+  void LoadOriginMailList() { contacts.LoadOriginMailList(); }
+  void LoadMailList(const std::vector<std::string>& names) { contacts.LoadMailList(names); }
+  void WeChatMessageDayPass() { contacts.WeChatMessageDayPass(); }
+  void SendEmail(const OriginEmail& email) { mailBox.SendEmail(email); }
+  void ClearMyEmailBox() { mailBox.ClearMyEmailBox(); }
+  void SetLOLRank_WinPointList() { rankedGame.SetLOLRank_WinPointList(); }
+  void DeterminLolRank() { rankedGame.DeterminLolRank(); }
+  void WinRateIncreaseAndNoDisplay(int value) { rankedGame.WinRateIncreaseAndNoDisplay(value); }
+  void LoadVideoInfo() { videos.LoadVideoInfo(); }
+  void SelectTodayVideo() { videos.SelectTodayVideo(); }
+  void LoadCommodity() { goods.LoadCommodity(); }
+  void SentProjectIncomeMessage() { codingProjects.SentProjectIncomeMessage(); }
+  void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(); }
+  void SentProjectIncomeMessageVocation() { codingProjects.SentProjectIncomeMessageVocation(); }
+  void 胜率提高AndDontTalk(int value) { library.胜率提高AndDontTalk(value); }
+  void LoadCosmetic() { makeUp.LoadCosmetic(); }
+  void BuyCosmetic(const std::string& name) { makeUp.BuyCosmetic(name); }
 
   // The lines of the new school year's start, by world and by whether it is the last year.
   static const char* NewYearLine(MainCharacterName world, bool lastYear);
@@ -177,9 +188,27 @@ class InteractiveManager : public engine::Component {
   void update() override;
 
  private:
-  // True (after the protagonist has said why) when the day may not move on from the desk or
-  // to the bed.
-  bool RefusedByTheDay();
+  // One row of the panel table (InteractiveManager.cpp): the panel, the busy flag it holds,
+  // how long it scales and whether it clicks. Each named open or close is one call with its row.
+  struct PanelRow;
+  static const PanelRow kDesk, kBed, kOffice, kThesis, kBooks, kMakeUp, kMap, kWeChat, kStudentCard,
+      kSettings, kAds, kExam;
+  void Open(const PanelRow& row);
+  void Close(const PanelRow& row);
+  void ShowPanel(const PanelRow& row, bool shown);
+
+  // The rows' own steps. The `May…` ones answer false after the protagonist has said why the
+  // panel stays as it is.
+  bool DayMayMoveOn();
+  bool DeskMayClose();
+  bool ThesisMayOpen();
+  bool BooksMayOpen();
+  bool FillSettings();
+  void ShowPhoneOnMap();
+  void ShowPhone();
+  void ClosePhone();
+  void SlideStudentCardOut();
+
   // Taps on the world, when nothing holds them back.
   void RouteTap();
   // A fresh day cover under the interface root, titled, transparent; null (logged) without a
@@ -189,7 +218,7 @@ class InteractiveManager : public engine::Component {
   static engine::Sequence RunNewYear(engine::Handle<InteractiveManager> self);
   static engine::Sequence RunWaitForClick(engine::Handle<InteractiveManager> self);
   static engine::Sequence FadeCover(engine::Handle<engine::GameObject> cover, bool in);
-  // Shows or hides a panel by scaling when it has an animator, at once when it has none.
+  // Shows or hides a panel by scaling it over `seconds`.
   void ScalePanel(engine::GameObject* panel, bool in, float seconds);
   engine::SequenceHandle& ScalingOf(engine::GameObject* panel);
 
@@ -200,7 +229,6 @@ class InteractiveManager : public engine::Component {
   };
   std::vector<Scaling> scaling_;
 
-  bool TodayIsCosmetic_ = false;
   engine::Handle<engine::GameObject> defense_;  // the defence panel made last
 };
 

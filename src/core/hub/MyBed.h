@@ -14,6 +14,7 @@ class MyBed : public TalkingArea {
   // Opens the bed panel (the hub's OpenMyBedPanel); the name is the desk's, as both are
   // served alike.
   void OpenMyTable();
+  void Serve() override { OpenMyTable(); }
 };
 
 // Makes the bed of a place's trigger area `area`: the component and its talking icon above the

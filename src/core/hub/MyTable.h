@@ -13,6 +13,7 @@ class MyTable : public TalkingArea {
  public:
   // Opens the desk screen (the hub's OpenMyTablePanel).
   void OpenMyTable();
+  void Serve() override { OpenMyTable(); }
 };
 
 // Makes the desk of a place's trigger area `area`: the component and its talking icon above

@@ -11,16 +11,16 @@ void TalkingArea::start() {
 }
 
 void TalkingArea::onTriggerEnter2D(engine::Collider2D& other) {
-  if (other.gameObject().getComponent<Player>()) SetActive(true);
+  if (other.gameObject().getComponent<Player>()) LabelActive(true);
 }
 
 void TalkingArea::onTriggerExit2D(engine::Collider2D& other) {
-  if (other.gameObject().getComponent<Player>()) SetActive(false);
+  if (other.gameObject().getComponent<Player>()) LabelActive(false);
 }
 
-void TalkingArea::SetActive(bool active) {
-  IsActive = active;
-  if (TalkingIcon) TalkingIcon->setActive(active);
+void TalkingArea::LabelActive(bool trueOrFalse) {
+  IsActive = trueOrFalse;
+  if (TalkingIcon) TalkingIcon->setActive(trueOrFalse);
 }
 
 }  // namespace game

@@ -322,8 +322,8 @@ TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
     // Unread chat messages are the hub's today's messages.
     WeChatMessage read;
     read.ChatMessageIsCheck = true;
-    hub->MessagesToday = {read};
-    if (c.message) hub->MessagesToday.push_back({});
+    hub->contacts.MessagesToday = {read};
+    if (c.message) hub->contacts.MessagesToday.push_back({});
     rt.step();
     EXPECT_EQ(text(book), c.book);
     EXPECT_EQ(text(thesis), c.thesis);

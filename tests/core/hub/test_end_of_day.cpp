@@ -129,7 +129,7 @@ TEST_F(EndOfDayTest, TheYearChangeStartsTheNextYearAtTheDeskWithAFullBalance) {
   click();
   stepSeconds(0.55f);
   timer->SetActionPoint(12);
-  hub->MessagesToday.push_back({});
+  hub->contacts.MessagesToday.push_back({});
   engine::Log::startCapture();
 
   auto* next = exam->findDeep("NextYearButton")->getComponent<engine::ui::Button>();
@@ -137,7 +137,7 @@ TEST_F(EndOfDayTest, TheYearChangeStartsTheNextYearAtTheDeskWithAFullBalance) {
   EXPECT_TRUE(engine::Log::contains("currentSchoolYear1"));
   EXPECT_EQ(gm->CurrentSchoolYear, SchoolYear::第二学年);
   EXPECT_EQ(timer->GetDay(), 1);
-  EXPECT_TRUE(hub->MessagesToday.empty());
+  EXPECT_TRUE(hub->contacts.MessagesToday.empty());
   EXPECT_TRUE(MyComputerPanel::IsSelectCourSystemActive);  // course selection offered again
   EXPECT_EQ(gm->AdsHasShow, 3);
   EXPECT_EQ(coverTitle(), "新学年第1天");

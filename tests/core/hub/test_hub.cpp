@@ -144,8 +144,8 @@ TEST_F(HubTest, TheDeskAndTheBedRefuseWhileTheDayIsNotReady) {
         hub->CloseMyTablePanel();
       }
       MyComputerPanel::IsSelectCourSystemActive = c.courseSelectionOffered;
-      hub->MessagesToday.clear();
-      if (c.unreadMessage) hub->MessagesToday.push_back({});
+      hub->contacts.MessagesToday.clear();
+      if (c.unreadMessage) hub->contacts.MessagesToday.push_back({});
       engine::Log::startCapture();
 
       if (atTheBed)

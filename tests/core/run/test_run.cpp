@@ -67,8 +67,8 @@ TEST_F(RunTest, NewGameSetsUpEveryPartAndWritesNoGameFile) {
   EXPECT_EQ(timer->GetMaxActionPointAddition(), 0);
   EXPECT_EQ(timer->GetDay(), 1);
   EXPECT_EQ(gm->AdsHasShow, 3);
-  EXPECT_EQ(hub->CurrentWinRate, 30);
-  EXPECT_EQ(hub->篮球赛胜率, 40);
+  EXPECT_EQ(hub->rankedGame.WinRate, 30);
+  EXPECT_EQ(hub->library.篮球赛胜率, 40);
   EXPECT_TRUE(GlobalMemery::OneDayMemeryStr.empty());
   EXPECT_TRUE(GlobalMemery::HealthBuffDic.empty());
   EXPECT_TRUE(MyComputerPanel::IsSelectCourSystemActive);
@@ -208,7 +208,7 @@ class LoadTest : public RunWorld {
     places->Set行动力减少系数(0.25f);
     gm->AdsHasShow = 1;
     GlobalMemery::HealthBuffDic["肌肉拉伤"] = 2;
-    hub->CurrentWinPoint = 17;
+    hub->rankedGame.WinPoint = 17;
     gm->SaveAllDate();
     money_ = player->GetMoney();
     ASSERT_EQ(engine::Settings::GetInt(GameManager::kHasSaveKey, -1), 1);
@@ -236,7 +236,7 @@ TEST_F(LoadTest, ALoadRestoresTheSavedDayAndRecomputesTheMaximumFromHealth) {
   EXPECT_EQ(player->GetMoney(), money_);
   EXPECT_FLOAT_EQ(places->行动力减少系数, 0.25f);
   EXPECT_EQ(gm->AdsHasShow, 1);
-  EXPECT_EQ(hub->CurrentWinPoint, 17);
+  EXPECT_EQ(hub->rankedGame.WinPoint, 17);
   ASSERT_EQ(GlobalMemery::HealthBuffDic.count("肌肉拉伤"), 1u);
   EXPECT_EQ(GlobalMemery::HealthBuffDic["肌肉拉伤"], 2);
   EXPECT_FALSE(MyComputerPanel::IsSelectCourSystemActive);  // not offered again by a load
@@ -296,7 +296,7 @@ TEST_F(LoadTest, AMissingOrDamagedFileIsSkippedAndItsPartKeepsItsStartingValues)
     reopen();
     EXPECT_EQ(timer->GetDay(), c.expectDay ? 5 : 1);
     EXPECT_EQ(player->GetMoney(), c.expectMoney ? money_ : 0);
-    EXPECT_EQ(hub->CurrentWinPoint, std::string(c.file) == "/intera.save" ? 0 : 17);
+    EXPECT_EQ(hub->rankedGame.WinPoint, std::string(c.file) == "/intera.save" ? 0 : 17);
     EXPECT_EQ(engine::Log::contains("could not be read"), c.damaged);
     stepSeconds(0.3f);
     EXPECT_TRUE(engine::Log::contains(kReturnLine));  // the load went on to its end
