@@ -16,6 +16,13 @@ void EventManager::start() {
         "EventManager: no timer in this scene; the place events are not re-rolled");
 }
 
+const std::vector<EventInfo>* EventManager::GetCurrentActiveEventByPlaceName(
+    const std::string& place) const {
+  for (const PlaceEvent& p : PlaceEventList)
+    if (p.PlaceName == place) return &p.CurrentActiveEvent;
+  return nullptr;
+}
+
 void EventManager::CheckAllPlaceEvent() {
   engine::Log::info("EventManager: the place events are rolled");
 }

@@ -22,7 +22,7 @@ void ThesisDefense::Finish() {
     engine::Log::error("ThesisDefense: no game manager to end the run");
 }
 
-engine::GameObject* buildThesisDefenseStandIn(engine::GameObject* parent) {
+engine::GameObject* buildThesisDefense(engine::GameObject* parent) {
   namespace w = widgets;
   const Authored& a = Authored::get("ThesisDefense");
   engine::GameObject* root = w::fullScreen("ThesisDefensePanel", parent);

@@ -47,7 +47,7 @@
 #include "engine/ui/Text.h"
 #include "phone/MyComputerPanel.h"
 #include "studies/AchivementSystem.h"
-#include "studies/ExamStandIn.h"
+#include "studies/ExamPanel.h"
 #include "studies/SubjectManager.h"
 
 namespace game::testing {
@@ -143,7 +143,7 @@ class RunWorld : public ::testing::Test {
 
     deskPanel = buildMyTablePanel(canvas)->getComponent<MyTablePanel>();
     bedPanel = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
-    exam = buildExamStandInPanel(canvas);
+    exam = buildExamPanel(canvas);
     cover = buildGameCover(canvas, intro)->getComponent<GameCover>();
 
     GameObject* layer = GameObject::createUi("MessageLayer", canvas);

@@ -11,14 +11,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "studies/SubjectManager.h"
 
 namespace game {
 
 namespace {
 int notPassedThisYear() {
-  return Reminder::NotPassSubjectSource ? Reminder::NotPassSubjectSource() : 0;
+  return SubjectManager::Instance ? SubjectManager::Instance->GetCurrentNotPassSubject() : 0;
 }
-bool unreadMail() { return Reminder::UnreadMailSource && Reminder::UnreadMailSource(); }
+bool unreadMail() {
+  return InteractiveManager::Instance && InteractiveManager::Instance->CheckUnreadMail();
+}
 bool unreadMessage() {
   return InteractiveManager::Instance && InteractiveManager::Instance->CheckUnreadMessage();
 }

@@ -33,16 +33,6 @@ class Reminder : public engine::Component {
   static std::string BookText(bool studiedToday, int notPassed, int day);
   static std::string ThesisText(bool studiedToday, int day);
 
-  // ---------------------------------------------------------------------------------------
-  // Answers of services built later: the subjects below the pass line this year
-  // (SubjectManager.GetCurrentNotPassSubject) and unread e-mail
-  // (InteractiveManager.CheckUnreadMail). Until those exist the stand-ins answer 0 and false;
-  // the later services replace the bodies in Reminder.cpp with direct calls; tests set the
-  // answers here. Unread chat messages are the hub's own (InteractiveManager.CheckUnreadMessage).
-  // ---------------------------------------------------------------------------------------
-  static inline std::function<int()> NotPassSubjectSource;
-  static inline std::function<bool()> UnreadMailSource;
-
  private:
   engine::ui::Text* text_ = nullptr;
 };

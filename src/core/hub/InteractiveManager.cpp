@@ -73,9 +73,7 @@ void InteractiveManager::awake() {
   if (!DayCover)
     DayCover = [](engine::GameObject* parent) { return buildBlackCover(parent, false); };
   if (!ThesisDefensePanel)
-    ThesisDefensePanel = [](engine::GameObject* parent) {
-      return buildThesisDefenseStandIn(parent);
-    };
+    ThesisDefensePanel = [](engine::GameObject* parent) { return buildThesisDefense(parent); };
 }
 
 void InteractiveManager::start() {

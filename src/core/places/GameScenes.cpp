@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/CharacterManager.h"
+#include "characters/EventManager.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/player/CameraMove.h"
 #include "core/player/Player.h"
@@ -13,17 +15,6 @@
 #include "engine/Text.h"
 
 namespace game {
-
-std::vector<std::string> GameScenes::ActiveEventNamesAt(const std::string& place) {
-  if (ActiveEventsSource) return ActiveEventsSource(place);
-  return {};  // no place events yet: nothing is active anywhere
-}
-
-std::optional<std::string> GameScenes::CharacterPlaceToday(const std::string& character) {
-  if (CharacterPlaceSource) return CharacterPlaceSource(character);
-  engine::Log::warning("No character service to place " + character + " today; left hidden");
-  return std::nullopt;
-}
 
 void GameScenes::SetAndShowThisPlace() {
   CameraMove* move = Player::Instance ? Player::Instance->cameraMove.get() : nullptr;
@@ -79,15 +70,28 @@ bool GameScenes::Decide(const LabelDisplayInfo& info) const {
 }
 
 bool GameScenes::CharacterIsHere(const std::string& name) const {
-  std::optional<std::string> where = CharacterPlaceToday(name);
-  return where && *where == PlaceName;
+  CharacterManager* characters = CharacterManager::Instance.get();
+  if (!characters) {
+    engine::Log::warning("No character manager to place " + name + " today; left hidden");
+    return false;
+  }
+  const Character* c = characters->GetCharacter(name);
+  if (!c) {
+    engine::Log::debug("No person named " + name + " in this world; left hidden");
+    return false;
+  }
+  const std::optional<MainPlace>& where = c->CharacterMainPlace;
+  return where && where->IsAppearToday && where->CurrentAppearPlace.PlaceName == PlaceName;
 }
 
 bool GameScenes::CheckPlaceEvent(const std::string& EventStr) const {
-  std::vector<std::string> active = ActiveEventNamesAt(PlaceName);
-  if (active.empty()) return false;
+  const EventManager* events = EventManager::Instance.get();
+  const std::vector<EventInfo>* active =
+      events ? events->GetCurrentActiveEventByPlaceName(PlaceName) : nullptr;
+  if (!active || active->empty()) return false;
   for (const std::string& name : engine::split(EventStr, "，"))
-    if (std::find(active.begin(), active.end(), name) != active.end()) return true;
+    for (const EventInfo& e : *active)
+      if (e.EventName == name) return true;
   return false;
 }
 

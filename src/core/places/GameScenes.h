@@ -2,8 +2,6 @@
 // One campus place while it is shown, and the rules that decide which of its clickable labels
 // (people, objects, event stands) are visible today. The place's objects are made by
 // buildPlace (PlaceData.h) each time the place is entered; this component sits on their root.
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,23 +56,6 @@ class GameScenes : public engine::Component {
   void AddLabel();
   void RemoveLabelByDeleteNum();
   void RearrangeInfoList();
-
-  // ---------------------------------------------------------------------------------------
-  // Questions a place asks of services that are built later: the place events and the
-  // characters. Until those services exist, these stand-ins answer "no event is active" and
-  // "the character is nowhere today" (with a log line for an unknown character). The later
-  // services replace the bodies in GameScenes.cpp with direct calls
-  // (EventManager.GetCurrentActiveEventByPlaceName, CharacterManager.GetCharacter); tests set
-  // the answers through these two functions.
-  // ---------------------------------------------------------------------------------------
-  // The EventNames of the events active at the place today, in their list order.
-  static inline std::function<std::vector<std::string>(const std::string& place)>
-      ActiveEventsSource;
-  // The name of the place where the character is today, or nullopt when it is absent today.
-  static inline std::function<std::optional<std::string>(const std::string& character)>
-      CharacterPlaceSource;
-  static std::vector<std::string> ActiveEventNamesAt(const std::string& place);
-  static std::optional<std::string> CharacterPlaceToday(const std::string& character);
 
  private:
   bool Decide(const LabelDisplayInfo& info) const;

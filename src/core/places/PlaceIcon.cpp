@@ -1,6 +1,6 @@
 #include "core/places/PlaceIcon.h"
 
-#include "core/places/GameScenes.h"
+#include "characters/EventManager.h"
 #include "core/places/MapApp.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,8 +16,12 @@ void PlaceIcon::onEnable() {
 void PlaceIcon::ShowEventLabel() {
   if (!eventLabel) return;
   eventLabel->setActive(false);
-  std::vector<std::string> names = GameScenes::ActiveEventNamesAt(PlaceName);
-  if (names.empty()) return;
+  const EventManager* events = EventManager::Instance.get();
+  const std::vector<EventInfo>* active =
+      events ? events->GetCurrentActiveEventByPlaceName(PlaceName) : nullptr;
+  if (!active || active->empty()) return;
+  std::vector<std::string> names;
+  for (const EventInfo& e : *active) names.push_back(e.EventName);
   eventLabel->setActive(true);
   if (auto* t = eventLabel->getComponentInChildren<engine::ui::Text>(true))
     t->text = engine::join(names, "，");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "studies/OfficeManager.h"
+#include "studies/StudentInformation.h"
 
 namespace game {
 

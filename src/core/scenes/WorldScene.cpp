@@ -43,7 +43,7 @@
 #include "engine/ui/Text.h"
 #include "phone/PhonePanel.h"
 #include "studies/AchivementSystem.h"
-#include "studies/ExamStandIn.h"
+#include "studies/ExamPanel.h"
 #include "studies/SubjectManager.h"
 
 namespace game {
@@ -210,7 +210,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   hub->MyTablePanel = desk;
   gm->myTable = desk->getComponent<MyTablePanel>();
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
-  hub->ExamPanel = buildExamStandInPanel(canvas);
+  hub->ExamPanel = buildExamPanel(canvas);
 
   GameObject* phone = buildPhonePanel(canvas, data.Map);
   auto* phonePanel = phone->getComponent<PhonePanel>();

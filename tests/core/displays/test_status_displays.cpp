@@ -18,6 +18,7 @@
 #include "core/hub/InteractiveManager.h"
 #include "core/player/Player.h"
 #include "core/run/GameManager.h"
+#include "core/stand_ins.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "studies/SubjectManager.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -59,11 +61,7 @@ class StatusDisplaysTest : public ::testing::Test {
     hub = managers->addComponent<InteractiveManager>();
     player = GameObject::create("Player")->addComponent<Player>();
   }
-  void TearDown() override {
-    GlobalMemery::GameBeggin();
-    Reminder::NotPassSubjectSource = nullptr;
-    Reminder::UnreadMailSource = nullptr;
-  }
+  void TearDown() override { GlobalMemery::GameBeggin(); }
 
   PlayerPropertise& pp() { return player->playerPropertise; }
   void setMood(float mood) {
@@ -278,10 +276,7 @@ TEST_F(StatusDisplaysTest, OutdoorBoxSlidesByItsWidthAndBack) {
 }
 
 TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
-  int notPassed = 0;
-  bool mail = false;
-  Reminder::NotPassSubjectSource = [&] { return notPassed; };
-  Reminder::UnreadMailSource = [&] { return mail; };
+  auto* subjects = GameObject::create("Studies")->addComponent<SubjectManager>();
   GameObject* book = buildReminder(canvas, ReminderType::Book);
   GameObject* thesis = buildReminder(canvas, ReminderType::GraduationThesis);
   GameObject* phone = buildReminder(canvas, ReminderType::Phone);
@@ -317,8 +312,14 @@ TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
     timer->SetDay(c.day);
     GlobalMemery::OneDayMemeryStr.clear();
     if (c.studied) GlobalMemery::OneDayMemeryStr.push_back("今日已学习");
-    notPassed = c.notPassed;
-    mail = c.mail;
+    // This year's subjects: one at the pass line, and as many electives below it as the case
+    // says.
+    subjects->SemesterSubjectList = {testing::subjectAt("高等数学", 60)};
+    subjects->SelectCourseThisSemester.assign(c.notPassed, testing::subjectAt("选修", 59.5f));
+    EmailInBox readMail;
+    readMail.EmailIsCheck = true;
+    hub->mailBox.MyEmailList = {readMail};
+    if (c.mail) hub->mailBox.SendEmail({});
     // Unread chat messages are the hub's today's messages.
     WeChatMessage read;
     read.ChatMessageIsCheck = true;

@@ -2,17 +2,18 @@
 // bounds, the event labels of the icons, and the phone that opens the map.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "characters/EventManager.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/places/GameScenes.h"
 #include "core/places/MapApp.h"
 #include "core/places/PlaceIcon.h"
 #include "core/places/PlaceManager.h"
+#include "core/stand_ins.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -64,6 +65,7 @@ class MapAppTest : public ::testing::Test {
   engine::Runtime rt;
   PlaceManager* pm = nullptr;
   Timer* timer = nullptr;
+  EventManager* events = nullptr;
   GameObject* canvas = nullptr;
   GameObject* window = nullptr;
   MapAppData data;
@@ -78,6 +80,7 @@ class MapAppTest : public ::testing::Test {
     timer = managers->addComponent<Timer>();
     pm = managers->addComponent<PlaceManager>();
     pm->GameZone = GameObject::create("GameZone");
+    events = managers->addComponent<EventManager>();
     for (const char* name : {"宿舍", "操场", "图书馆"}) {
       PlaceData d;
       d.PlaceName = name;
@@ -95,10 +98,7 @@ class MapAppTest : public ::testing::Test {
     data = parseMapApp(doc.first_child());
     window = buildMapApp(canvas, data);
   }
-  void TearDown() override {
-    GameScenes::ActiveEventsSource = nullptr;
-    GlobalMemery::GameBeggin();
-  }
+  void TearDown() override { GlobalMemery::GameBeggin(); }
 
   MapApp* app() { return window->getComponentInChildren<MapApp>(); }
   GameObject* icon(const std::string& name) { return window->findDeep(name); }
@@ -204,12 +204,8 @@ TEST_F(MapAppTest, DragFollowsThePointerAndRefusesStepsPastABound) {
 }
 
 TEST_F(MapAppTest, IconEventLabelNamesTodaysEvents) {
-  std::map<std::string, std::vector<std::string>> events = {{"操场", {"义卖", "讲座"}},
-                                                            {"图书馆", {}}};
-  GameScenes::ActiveEventsSource = [&](const std::string& p) {
-    auto it = events.find(p);
-    return it == events.end() ? std::vector<std::string>{} : it->second;
-  };
+  events->PlaceEventList = {testing::eventsOnToday("操场", {"义卖", "讲座"}),
+                            testing::eventsOnToday("图书馆", {})};
   for (const char* name : {"宿舍", "操场", "图书馆"})
     EXPECT_FALSE(icon(name)->getComponent<PlaceIcon>()->eventLabel->activeSelf()) << name;
   struct Case {
@@ -229,15 +225,15 @@ TEST_F(MapAppTest, IconEventLabelNamesTodaysEvents) {
   }
   // Tapping an icon names its events too.
   for (const char* name : {"宿舍", "操场"}) icon(name)->getComponent<PlaceIcon>()->ShowEventLabel();
-  events["宿舍"] = {"迎新"};
+  events->PlaceEventList.push_back(testing::eventsOnToday("宿舍", {"迎新"}));
   tapIcon("宿舍");
   auto* dorm = icon("宿舍")->getComponent<PlaceIcon>();
   EXPECT_TRUE(dorm->eventLabel->activeSelf());
   EXPECT_EQ(dorm->eventLabel->getComponentInChildren<engine::ui::Text>(true)->text, "迎新");
-  events.erase("宿舍");
+  events->PlaceEventList.pop_back();
 
   // Once the day's events are over the label goes away again.
-  events.clear();
+  events->PlaceEventList.clear();
   auto* pi = icon("操场")->getComponent<PlaceIcon>();
   pi->ShowEventLabel();
   EXPECT_FALSE(pi->eventLabel->activeSelf());

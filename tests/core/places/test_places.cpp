@@ -1,12 +1,13 @@
 // Places: their authored description, the label display rules, and travel between places.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "characters/CharacterManager.h"
+#include "characters/EventManager.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/places/GameScenes.h"
@@ -15,6 +16,7 @@
 #include "core/places/PlaceManager.h"
 #include "core/player/Player.h"
 #include "core/run/GameManager.h"
+#include "core/stand_ins.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -45,7 +47,7 @@ PlaceData placeNamed(const std::string& name, const std::string& groups = "") {
 }
 
 // A world with a calendar, a game manager, the protagonist, a camera and a place holder; the
-// answers of the character and event services are set per test.
+// stand-ins of the character and event services are filled per test.
 class PlacesTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
@@ -56,8 +58,8 @@ class PlacesTest : public ::testing::Test {
   GameObject* player = nullptr;
   GameObject* camera = nullptr;
   engine::ui::Text* placeText = nullptr;
-  std::map<std::string, std::string> characterPlaces;
-  std::map<std::string, std::vector<std::string>> activeEvents;
+  CharacterManager* characters = nullptr;
+  EventManager* events = nullptr;
 
   // A fresh data folder, since the game manager reads and writes the stored settings.
   testing_support::TempDataFolder dataFolder;
@@ -69,15 +71,6 @@ class PlacesTest : public ::testing::Test {
     rt.scenes().loadNow("world");
     GlobalMemery::GameBeggin();
     engine::Random::seed(7);
-    GameScenes::CharacterPlaceSource = [this](const std::string& n) -> std::optional<std::string> {
-      auto it = characterPlaces.find(n);
-      if (it == characterPlaces.end()) return std::nullopt;
-      return it->second;
-    };
-    GameScenes::ActiveEventsSource = [this](const std::string& p) {
-      auto it = activeEvents.find(p);
-      return it == activeEvents.end() ? std::vector<std::string>{} : it->second;
-    };
 
     camera = GameObject::create("Main Camera");
     camera->addComponent<engine::Camera>();
@@ -98,13 +91,11 @@ class PlacesTest : public ::testing::Test {
     zone = GameObject::create("GameZone");
     pm = managers->addComponent<PlaceManager>();
     pm->GameZone = zone;
+    characters = managers->addComponent<CharacterManager>();
+    events = managers->addComponent<EventManager>();
   }
 
-  void TearDown() override {
-    GameScenes::CharacterPlaceSource = nullptr;
-    GameScenes::ActiveEventsSource = nullptr;
-    GlobalMemery::GameBeggin();
-  }
+  void TearDown() override { GlobalMemery::GameBeggin(); }
 
   // Runs frames until `seconds` of game time have passed.
   void runFor(float seconds) { rt.steps(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -299,9 +290,10 @@ TEST_F(PlacesTest, EachDisplayRuleDecidesItsLabels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GlobalMemery::ClearPlaceRandomValue();
-    activeEvents = {{"操场", c.events}};
-    characterPlaces.clear();
-    if (c.characterPlace) characterPlaces["张三"] = *c.characterPlace;
+    events->PlaceEventList = {testing::eventsOnToday("操场", c.events)};
+    characters->CharacterList.clear();
+    if (c.characterPlace)
+      characters->CharacterList.push_back(testing::personAt("张三", *c.characterPlace));
     gm->CurrentSchoolYear = c.year;
     pm->GameScenesList = {placeNamed("宿舍"),
                           placeNamed("操场", "<Group " + c.group + "><Label Name=\"L\"/></Group>")};

@@ -20,6 +20,6 @@ class ExamPanel : public engine::Component {
 };
 
 // The exam panel (hidden) under `parent`: a title, a line and the next-year button.
-engine::GameObject* buildExamStandInPanel(engine::GameObject* parent);
+engine::GameObject* buildExamPanel(engine::GameObject* parent);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "studies/ExamStandIn.h"
+#include "studies/ExamPanel.h"
 
 #include "core/interface/SceneWidgets.h"
 #include "core/interface/SoundManager.h"
@@ -19,7 +19,7 @@ void ExamPanel::NextYear() {
     engine::Log::error("ExamPanel: no game manager for the next school year");
 }
 
-engine::GameObject* buildExamStandInPanel(engine::GameObject* parent) {
+engine::GameObject* buildExamPanel(engine::GameObject* parent) {
   namespace w = widgets;
   const Authored& a = Authored::get("ExamPanel");
   engine::GameObject* root = w::fullScreen("ExamPanel", parent);
