@@ -39,32 +39,28 @@ void BlackCover::DestroyItself() { gameObject().destroy(); }
 void BlackCover::onEnable() { SetTips(); }
 
 void BlackCover::start() {
-  if (PlayOnStart) startSequence(Show(this));
+  if (PlayOnStart) startSequence(Show());
 }
 
-engine::Sequence BlackCover::Show(engine::Handle<BlackCover> self) {
-  UIAnimation* anim = self->gameObject().getComponent<UIAnimation>();
-  if (!anim) anim = self->gameObject().addComponent<UIAnimation>();
-  const float fadeIn = self->FadeInSeconds;
-  const float hold = self->HoldSeconds;
-  const float fadeOut = self->FadeOutSeconds;
+engine::Sequence BlackCover::Show() {
+  UIAnimation* anim = gameObject().getComponent<UIAnimation>();
+  if (!anim) anim = gameObject().addComponent<UIAnimation>();
   anim->Group(0)->alpha = 0;
-  co_await anim->FadeIn(fadeIn);
-  co_await engine::Wait::seconds(hold);
+  co_await anim->FadeIn(FadeInSeconds);
+  co_await engine::Wait::seconds(HoldSeconds);
   // Faded out here rather than by the panel animator, whose fade out ends by deactivating
   // the cover, which would stop this sequence before it removes the cover.
   float elapsed = 0;
   for (;;) {
-    engine::ui::CanvasGroup* group =
-        self ? self->gameObject().getComponent<engine::ui::CanvasGroup>() : nullptr;
+    engine::ui::CanvasGroup* group = gameObject().getComponent<engine::ui::CanvasGroup>();
     if (!group) co_return;
-    if (!(elapsed < fadeOut && group->alpha > 0)) break;
+    if (!(elapsed < FadeOutSeconds && group->alpha > 0)) break;
     const float dt = engine::Time::deltaTime();
-    group->alpha = engine::clamp01(group->alpha - dt / fadeOut);
+    group->alpha = engine::clamp01(group->alpha - dt / FadeOutSeconds);
     elapsed += dt;
     co_await engine::Wait::frame();
   }
-  self->DestroyItself();
+  DestroyItself();
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ class BlackCover : public engine::Component {
   void start() override;
 
  private:
-  static engine::Sequence Show(engine::Handle<BlackCover> self);
+  engine::Sequence Show();
 };
 
 }  // namespace game

@@ -35,7 +35,7 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 engine::Sequence RunLongAction(engine::Handle<Timer> self, AfterAction after) {
   co_await engine::Wait::seconds(Timer::LongActionSeconds);
   if (after) after();
-  if (self) self->UpdateDisplayEvent.raise();
+  if (self) self->UpdateDisplayEvent.invoke();
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ bool Timer::IsActionPointEnough(int value) {
 void Timer::ActionPointComsume(int howManyActionPoint) {
   if (!IsActionPointEnough(howManyActionPoint)) return;
   ActionPoint -= howManyActionPoint;
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 engine::GameObject* Timer::MakeCover(const std::string& caption) {
@@ -121,7 +121,7 @@ engine::Sequence Timer::DoTravel(AfterAction WhenTimePass) {
   co_await engine::Wait::seconds(TravelHalfSeconds);
   if (WhenTimePass) WhenTimePass();
   co_await engine::Wait::seconds(TravelHalfSeconds);
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 void Timer::ActionPointGainAndNoDisplay(int howManyActionPoint) {
@@ -131,24 +131,24 @@ void Timer::ActionPointGainAndNoDisplay(int howManyActionPoint) {
   ActionPoint = Clamp(ActionPoint, 0, MaxActionPoint);
   engine::Log::debug("action points after the clamp: max " + std::to_string(MaxActionPoint) +
                      ", balance " + std::to_string(ActionPoint));
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 void Timer::ActionPointRecover(int value) {
   ActionPoint = Clamp(ActionPoint + value, 0, MaxActionPoint);
   Report("行动点+" + std::to_string(value));
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 void Timer::ActionPointLose(int value) {
   ActionPoint = Clamp(ActionPoint - value, 0, MaxActionPoint);
   Report("行动点-" + std::to_string(value));
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 void Timer::ActionPointRecoverAll() {
   ActionPoint = MaxActionPoint;
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 void Timer::SetActionPointAtBegginning(int startDay) {
@@ -180,13 +180,13 @@ void Timer::DayPass() {
     engine::Log::warning("Timer: no player; the day's attribute changes are skipped");
   DeterminMaxActionPoint();
   ActionPoint = MaxActionPoint;
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
   if (Player::Instance) Player::Instance->NewDay();
-  AfterDayPassEarlyEvent.raise();
-  AfterDayPassEvent.raise();
-  UpdateDisplayEvent.raise();
+  AfterDayPassEarlyEvent.invoke();
+  AfterDayPassEvent.invoke();
+  UpdateDisplayEvent.invoke();
   SaveEverything();
-  AfterSaveEvent.raise();
+  AfterSaveEvent.invoke();
 }
 
 void Timer::SaveEverything() {
@@ -198,7 +198,7 @@ void Timer::SaveEverything() {
 
 void Timer::SchoolYearBeggin() {
   day = 1;
-  UpdateDisplayEvent.raise();
+  UpdateDisplayEvent.invoke();
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/Types.h"
-#include "core/calendar/ClockHook.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Instance.h"
 #include "engine/Sequence.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class GameObject;
@@ -48,21 +48,25 @@ class Timer : public engine::Component {
   engine::Handle<engine::ui::Text> PlaceName;  // written by the places
   engine::Handle<engine::ui::Text> DayText;
 
-  ClockHook UpdateDisplayEvent;
-  ClockHook AfterDayPassEarlyEvent;
-  ClockHook AfterDayPassEvent;
-  ClockHook AfterSaveEvent;
+  engine::Signal<> UpdateDisplayEvent;
+  engine::Signal<> AfterDayPassEarlyEvent;
+  engine::Signal<> AfterDayPassEvent;
+  engine::Signal<> AfterSaveEvent;
 
-  uint64_t AddUpdateDisplayEvent(AfterAction h) { return UpdateDisplayEvent.add(std::move(h)); }
-  void RemoveUpdateDisplayEvent(uint64_t id) { UpdateDisplayEvent.remove(id); }
-  uint64_t AddAfterDayPassEarlyEvent(AfterAction h) {
-    return AfterDayPassEarlyEvent.add(std::move(h));
+  uint64_t AddUpdateDisplayEvent(AfterAction h) {
+    return UpdateDisplayEvent.addListener(std::move(h));
   }
-  void RemoveAfterDayPassEarlyEvent(uint64_t id) { AfterDayPassEarlyEvent.remove(id); }
-  uint64_t AddAfterDayPassEvent(AfterAction h) { return AfterDayPassEvent.add(std::move(h)); }
-  void RemoveAfterDayPassEvent(uint64_t id) { AfterDayPassEvent.remove(id); }
-  uint64_t AddAfterSaveEvent(AfterAction h) { return AfterSaveEvent.add(std::move(h)); }
-  void RemoveAfterSaveEvent(uint64_t id) { AfterSaveEvent.remove(id); }
+  void RemoveUpdateDisplayEvent(uint64_t id) { UpdateDisplayEvent.removeListener(id); }
+  uint64_t AddAfterDayPassEarlyEvent(AfterAction h) {
+    return AfterDayPassEarlyEvent.addListener(std::move(h));
+  }
+  void RemoveAfterDayPassEarlyEvent(uint64_t id) { AfterDayPassEarlyEvent.removeListener(id); }
+  uint64_t AddAfterDayPassEvent(AfterAction h) {
+    return AfterDayPassEvent.addListener(std::move(h));
+  }
+  void RemoveAfterDayPassEvent(uint64_t id) { AfterDayPassEvent.removeListener(id); }
+  uint64_t AddAfterSaveEvent(AfterAction h) { return AfterSaveEvent.addListener(std::move(h)); }
+  void RemoveAfterSaveEvent(uint64_t id) { AfterSaveEvent.removeListener(id); }
 
   int GetActionPoint() const { return ActionPoint; }
   void SetActionPoint(int v) { ActionPoint = v; }  // the load restores the saved balance

@@ -23,12 +23,12 @@ void StudentCard::ShowIn() {
     engine::Log::warning("StudentCard: no card to show");
     return;
   }
-  Run(RunShowIn(this));
+  Run(RunShowIn());
 }
 
 void StudentCard::ShowOut() {
   if (!StudentPanel) return;
-  Run(RunShowOut(this));
+  Run(RunShowOut());
 }
 
 void StudentCard::onDisable() {
@@ -39,33 +39,31 @@ void StudentCard::onDisable() {
   }
 }
 
-engine::Sequence StudentCard::Slide(engine::Handle<StudentCard> self, engine::Vec2 target) {
-  while (self && self->StudentPanel) {
-    engine::Vec2& p = self->StudentPanel->transform().anchoredPosition;
+engine::Sequence StudentCard::Slide(engine::Vec2 target) {
+  while (StudentPanel) {
+    engine::Vec2& p = StudentPanel->transform().anchoredPosition;
     const engine::Vec2 d = target - p;
     const float len = d.length();
-    if (len <= self->Speed)
+    if (len <= Speed)
       p = target;
     else
-      p += d * (self->Speed / len);
+      p += d * (Speed / len);
     if (p == target) co_return;
     co_await engine::Wait::frame();
   }
 }
 
-engine::Sequence StudentCard::RunShowIn(engine::Handle<StudentCard> self) {
-  self->StudentPanel->setActive(true);
-  co_await Slide(self, self->FinalPos);
-  if (self && self->PutBack) co_await self->PutBack->FadeIn(0.1f);
+engine::Sequence StudentCard::RunShowIn() {
+  StudentPanel->setActive(true);
+  co_await Slide(FinalPos);
+  if (PutBack) co_await PutBack->FadeIn(0.1f);
 }
 
-engine::Sequence StudentCard::RunShowOut(engine::Handle<StudentCard> self) {
-  if (self->PutBack && self->PutBack->gameObject().activeInHierarchy())
-    co_await self->PutBack->FadeOut(0.1f);
-  if (!self) co_return;
-  co_await Slide(self, self->OriginPos);
+engine::Sequence StudentCard::RunShowOut() {
+  if (PutBack && PutBack->gameObject().activeInHierarchy()) co_await PutBack->FadeOut(0.1f);
+  co_await Slide(OriginPos);
   // The whole panel goes, backdrop included; this ends the sequence, as its owner is hidden.
-  if (self) self->gameObject().setActive(false);
+  gameObject().setActive(false);
 }
 
 engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,

@@ -37,9 +37,9 @@ class StudentCard : public engine::Component {
 
  private:
   void Run(engine::Sequence s);
-  static engine::Sequence RunShowIn(engine::Handle<StudentCard> self);
-  static engine::Sequence RunShowOut(engine::Handle<StudentCard> self);
-  static engine::Sequence Slide(engine::Handle<StudentCard> self, engine::Vec2 target);
+  engine::Sequence RunShowIn();
+  engine::Sequence RunShowOut();
+  engine::Sequence Slide(engine::Vec2 target);
   engine::SequenceHandle running_;
 };
 

@@ -113,8 +113,8 @@ void InteractiveManager::update() {
   if (!IsUIOperating && !IsMyTableOpen && !engine::Input::isPointerOverInterface() && !layerBusy &&
       pressed)
     RouteTap();
-  // A sequence's wait for a click is released by any press, whatever the busy flags.
-  if (ClickerContinueIsReady && pressed) waitForClick = true;
+  // A sequence's wait for a click is answered by any press, whatever the busy flags.
+  if (pressed) click_.give(engine::Input::mousePosition());
   if (timeLimit >= 0) timeLimit -= engine::Time::deltaTime();
 }
 
@@ -430,25 +430,14 @@ engine::Sequence InteractiveManager::FadeCover(engine::Handle<engine::GameObject
     co_await anim->FadeOut(CoverFadeSeconds);
 }
 
-engine::Sequence InteractiveManager::WaitForClick() { return RunWaitForClick(this); }
-
-engine::Sequence InteractiveManager::RunWaitForClick(engine::Handle<InteractiveManager> self) {
-  if (!self) co_return;
-  self->ClickerContinueIsReady = true;
-  const std::function<bool()> clicked = [self] { return !self || self->waitForClick; };
-  co_await engine::Wait::until(clicked);
-  if (!self) co_return;
-  self->ClickerContinueIsReady = false;
-  self->waitForClick = false;
-}
+engine::Task<engine::Vec2> InteractiveManager::WaitForClick() { co_return co_await click_.next(); }
 
 void InteractiveManager::EndDay() {
   IsUIOperating = true;
-  startSequence(RunEndDay(this));
+  startSequence(RunEndDay());
 }
 
-engine::Sequence InteractiveManager::RunEndDay(engine::Handle<InteractiveManager> self) {
-  if (!self) co_return;
+engine::Sequence InteractiveManager::RunEndDay() {
   const int day = Timer::Instance ? Timer::Instance->GetDay() : 1;
   const bool lastYear = InTheLastYear();
   std::string title;
@@ -456,23 +445,21 @@ engine::Sequence InteractiveManager::RunEndDay(engine::Handle<InteractiveManager
     title = "本学年第" + std::to_string(day + 1) + "天";
   else
     title = lastYear ? "答辩日" : "考试日";
-  engine::Handle<engine::GameObject> cover = self->MakeDayCover(title);
+  engine::Handle<engine::GameObject> cover = MakeDayCover(title);
 
   if (InFeifeisWorld()) {
     // The office closes with the day; the world stays closed to taps.
     Click();
-    if (self->StudentUnionPanel) self->StudentUnionPanel->setActive(false);
-    self->IsMyTableOpen = false;
-    self->makeUp.TodayIsCosmetic = false;
+    if (StudentUnionPanel) StudentUnionPanel->setActive(false);
+    IsMyTableOpen = false;
+    makeUp.TodayIsCosmetic = false;
   }
 
   co_await FadeCover(cover, true);
-  if (!self) co_return;
 
   if (day < GameManager::SemesterDayLong - 1) {
-    self->OpenMyTablePanel();
-    co_await self->WaitForClick();
-    if (!self) co_return;
+    OpenMyTablePanel();
+    co_await WaitForClick();
     if (Timer::Instance)
       Timer::Instance->DayPass();
     else
@@ -480,19 +467,17 @@ engine::Sequence InteractiveManager::RunEndDay(engine::Handle<InteractiveManager
     co_await FadeCover(cover, false);
     if (cover) cover->destroy();
   } else if (!lastYear) {
-    co_await self->WaitForClick();
-    if (!self) co_return;
-    self->OpenExamPanel();
+    co_await WaitForClick();
+    OpenExamPanel();
     co_await FadeCover(cover, false);
     if (cover) cover->destroy();
   } else {
-    self->OpenThesisDefensePanel();
-    co_await self->WaitForClick();
-    if (!self) co_return;
+    OpenThesisDefensePanel();
+    co_await WaitForClick();
     co_await FadeCover(cover, false);
     if (cover) cover->destroy();
     ThesisDefense* defense =
-        self->defense_ ? self->defense_->getComponentInChildren<ThesisDefense>(true) : nullptr;
+        defense_ ? defense_->getComponentInChildren<ThesisDefense>(true) : nullptr;
     if (defense)
       defense->ThesisDenfenseBeggin();
     else
@@ -502,19 +487,16 @@ engine::Sequence InteractiveManager::RunEndDay(engine::Handle<InteractiveManager
 
 void InteractiveManager::NewYearBeggin() {
   ClearTodayMessages();
-  startSequence(RunNewYear(this));
+  startSequence(RunNewYear());
 }
 
-engine::Sequence InteractiveManager::RunNewYear(engine::Handle<InteractiveManager> self) {
-  if (!self) co_return;
-  engine::Handle<engine::GameObject> cover = self->MakeDayCover("新学年第1天");
+engine::Sequence InteractiveManager::RunNewYear() {
+  engine::Handle<engine::GameObject> cover = MakeDayCover("新学年第1天");
   co_await FadeCover(cover, true);
-  if (!self) co_return;
-  self->CloseExamPanel();
-  self->OpenMyTablePanel();
+  CloseExamPanel();
+  OpenMyTablePanel();
   if (Timer::Instance) Timer::Instance->ActionPointRecoverAll();
-  co_await self->WaitForClick();
-  if (!self) co_return;
+  co_await WaitForClick();
   const MainCharacterName world =
       GameManager::Instance ? GameManager::Instance->WhosWorld : MainCharacterName::Pipi;
   speech::SayMyWord(NewYearLine(world, InTheLastYear()));

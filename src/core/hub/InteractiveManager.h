@@ -19,10 +19,13 @@
 #include "characters/MakeUp.h"
 #include "core/Types.h"
 #include "core/calendar/Timer.h"
+#include "engine/Answer.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Instance.h"
+#include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "engine/Task.h"
 #include "phone/CodingProjects.h"
 #include "phone/ContactList.h"
 #include "phone/Goods.h"
@@ -72,9 +75,6 @@ class InteractiveManager : public engine::Component {
   UiTemplate DayCover;
   engine::Handle<engine::GameObject> Canvas;
 
-  // The hub's own wait for a click.
-  bool ClickerContinueIsReady = false;
-  bool waitForClick = false;
   // Seconds left of the lock-out after a tap on a label.
   float timeLimit = 0;
 
@@ -147,9 +147,10 @@ class InteractiveManager : public engine::Component {
   // at once.
   void NewYearBeggin();
   void ClearTodayMessages() { contacts.ClearTodayMessages(); }
-  // Sets ClickerContinueIsReady and ends on the first frame a press has set waitForClick,
-  // clearing both.
-  engine::Sequence WaitForClick();
+  // The hub's own wait for a click: ends on the first frame with a press of the primary
+  // pointer button after it began (whatever the busy flags), and gives where it was pressed.
+  // A sequence of the hub's; await it from the hub's own sequences.
+  engine::Task<engine::Vec2> WaitForClick();
 
   // ---- the run ---------------------------------------------------------------------------
   // New-game set-up of the state kept here.
@@ -214,9 +215,10 @@ class InteractiveManager : public engine::Component {
   // A fresh day cover under the interface root, titled, transparent; null (logged) without a
   // template or root.
   engine::GameObject* MakeDayCover(const std::string& title);
-  static engine::Sequence RunEndDay(engine::Handle<InteractiveManager> self);
-  static engine::Sequence RunNewYear(engine::Handle<InteractiveManager> self);
-  static engine::Sequence RunWaitForClick(engine::Handle<InteractiveManager> self);
+  // The hub's own sequences, on the hub.
+  engine::Sequence RunEndDay();
+  engine::Sequence RunNewYear();
+  // The covers are other objects: each is checked after every wait.
   static engine::Sequence FadeCover(engine::Handle<engine::GameObject> cover, bool in);
   // Shows or hides a panel by scaling it over `seconds`.
   void ScalePanel(engine::GameObject* panel, bool in, float seconds);
@@ -230,6 +232,7 @@ class InteractiveManager : public engine::Component {
   std::vector<Scaling> scaling_;
 
   engine::Handle<engine::GameObject> defense_;  // the defence panel made last
+  engine::Answer<engine::Vec2> click_;          // the next press, for WaitForClick
 };
 
 }  // namespace game

@@ -38,16 +38,15 @@ class EventPanel : public engine::Component {
 
   // The self-closing form, started on this pop-up.
   void ShowEvent(std::string content, std::string gains);
-  // The waited-for form, as a sequence; it ends once the pop-up has scaled out.
+  // The waited-for form, as a sequence of this pop-up's own: start it on this pop-up and await
+  // its handle. It ends once the pop-up has scaled out.
   engine::Sequence ShowEventAndWait(std::string content, std::string gains);
 
   void update() override;
 
  private:
-  static engine::Sequence Run(engine::Handle<EventPanel> self, std::string content,
-                              std::string gains, bool selfClosing);
-  static engine::Sequence Type(engine::Handle<EventPanel> self,
-                               engine::Handle<engine::ui::Text> target, std::string text);
+  engine::Sequence Run(std::string content, std::string gains, bool selfClosing);
+  engine::Sequence Type(engine::Handle<engine::ui::Text> target, std::string text);
 };
 
 }  // namespace game

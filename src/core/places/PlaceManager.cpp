@@ -39,10 +39,6 @@ void PlaceManager::start() {
     engine::Log::warning("PlaceManager: no Timer, the place name is not reset at the day pass");
 }
 
-void PlaceManager::AddPlaceChangeEvent(OnPlaceChange handler) {
-  if (handler) OnPlaceChangeEvent.push_back(std::move(handler));
-}
-
 void PlaceManager::GoPlace(const std::string& PlaceName, int timespend) {
   if (!Timer::Instance) {
     engine::Log::error("PlaceManager.GoPlace: no Timer to charge the trip to " + PlaceName);
@@ -69,7 +65,7 @@ void PlaceManager::Arrive(std::string placeName) {
     return;
   }
   ShowPlace(*data, 0.0f, true);
-  for (size_t i = 0; i < OnPlaceChangeEvent.size(); ++i) OnPlaceChangeEvent[i]();
+  OnPlaceChangeEvent.invoke();
 }
 
 void PlaceManager::LeaveTableBackToDormitory() {

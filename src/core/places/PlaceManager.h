@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Instance.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class GameObject;
@@ -38,8 +39,10 @@ class PlaceManager : public engine::Component {
   // The place now shown.
   engine::Handle<GameScenes> CurrentGameScene;
   // Run after every trip to another place, in the order added.
-  std::vector<OnPlaceChange> OnPlaceChangeEvent;
-  void AddPlaceChangeEvent(OnPlaceChange handler);
+  engine::Signal<> OnPlaceChangeEvent;
+  void AddPlaceChangeEvent(OnPlaceChange handler) {
+    OnPlaceChangeEvent.addListener(std::move(handler));
+  }
 
   // Travel to the named place for `timespend` action points: charged at once through the
   // calendar with the cover "在路上"; arrival 0.75 s later. Short of points, nothing happens

@@ -228,11 +228,10 @@ void GameManager::GameBeggin() {
 
 // ---- new game -----------------------------------------------------------------------------
 
-void GameManager::DoGameBeggin() { startSequence(RunNewGame(this)); }
+void GameManager::DoGameBeggin() { startSequence(RunNewGame()); }
 
-engine::Sequence GameManager::RunNewGame(engine::Handle<GameManager> self) {
-  if (!self) co_return;
-  if (self->gameCover) self->gameCover->Show();
+engine::Sequence GameManager::RunNewGame() {
+  if (gameCover) gameCover->Show();
   if (Player* p = Need(Player::Instance, "player", "the new player")) {
     p->SetMoney();
     p->SetPlayerPropertise();
@@ -245,15 +244,14 @@ engine::Sequence GameManager::RunNewGame(engine::Handle<GameManager> self) {
   if (auto* a = Need(AchivementSystem::Instance, "achievement registry", "the achievements"))
     a->初始化();
   GlobalMemery::GameBeggin();
-  if (self->myTable) self->myTable->SetMyTablePanel();
-  self->ResetAdsTime();
+  if (myTable) myTable->SetMyTablePanel();
+  ResetAdsTime();
 
-  if (self->gameCover) co_await self->gameCover->GameBeggin();
-  if (!self) co_return;
-  speech::SayMyWord(FirstDayLine(self->WhosWorld));
-  if (self->WhosWorld == MainCharacterName::Feifei) {
-    self->officeManager = std::make_unique<OfficeManager>();
-    self->officeManager->初始化();
+  if (gameCover) co_await gameCover->GameBeggin();
+  speech::SayMyWord(FirstDayLine(WhosWorld));
+  if (WhosWorld == MainCharacterName::Feifei) {
+    officeManager = std::make_unique<OfficeManager>();
+    officeManager->初始化();
   }
 }
 
@@ -381,7 +379,7 @@ void GameManager::NextSchoolYear() {
   if (Timer* t = Need(Timer::Instance, "timer", "day 1 of the new year")) t->SchoolYearBeggin();
   if (auto* h = Need(InteractiveManager::Instance, "hub", "the new-year sequence"))
     h->NewYearBeggin();
-  SchoolYearBegginEvent.raise();
+  SchoolYearBegginEvent.invoke();
   if (auto* s = Need(SubjectManager::Instance, "studies service", "the studies' new year"))
     s->NextSemester();
 }

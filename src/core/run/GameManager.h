@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "core/calendar/ClockHook.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Instance.h"
 #include "engine/Sequence.h"
+#include "engine/Signal.h"
 #include "studies/OfficeManager.h"
 
 namespace engine {
@@ -60,9 +60,9 @@ class GameManager : public engine::Component {
 
   // Raised by the year change; handlers run in the order they were added and are never
   // removed.
-  ClockHook SchoolYearBegginEvent;
+  engine::Signal<> SchoolYearBegginEvent;
   uint64_t AddSchoolYearBegginEvent(AfterAction handler) {
-    return SchoolYearBegginEvent.add(std::move(handler));
+    return SchoolYearBegginEvent.addListener(std::move(handler));
   }
 
   // Applies one bond effect string: "name：value" with an optional third part after a second
@@ -104,7 +104,7 @@ class GameManager : public engine::Component {
   void start() override;
 
  private:
-  static engine::Sequence RunNewGame(engine::Handle<GameManager> self);
+  engine::Sequence RunNewGame();
   // The cover falls (over `seconds`, the begin element hidden when ending) and the menu loads.
   void LeaveToMenu(float seconds, bool ending);
 };

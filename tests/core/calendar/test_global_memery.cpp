@@ -130,12 +130,12 @@ TEST_F(GlobalMemeryTest, TheWorldResetsTheDayAtEveryDayPassAndYearStart) {
 
   GlobalMemery::OneDayMemeryStr.push_back("今日已学习");
   GlobalMemery::HealthBuffDic["肌肉拉伤"] = 3;
-  timer->AfterDayPassEvent.raise();
+  timer->AfterDayPassEvent.invoke();
   EXPECT_FALSE(GlobalMemery::OneDayMemeryContains("今日已学习"));
   EXPECT_EQ(GlobalMemery::HealthBuffDic["肌肉拉伤"], 2);
 
   GlobalMemery::OneDayMemeryStr.push_back("今日已学习");
-  gm->SchoolYearBegginEvent.raise();
+  gm->SchoolYearBegginEvent.invoke();
   EXPECT_FALSE(GlobalMemery::OneDayMemeryContains("今日已学习"));
   EXPECT_EQ(GlobalMemery::HealthBuffDic["肌肉拉伤"], 1);
 }

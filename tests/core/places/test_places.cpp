@@ -438,7 +438,7 @@ TEST_F(PlacesTest, StartShowsTheHeldPlaceAndTheDayPassResetsThePlaceName) {
   EXPECT_FALSE(zone->findDeep("L")->activeSelf());  // rules applied when shown
 
   placeText->text = "操场";
-  timer->AfterDayPassEvent.raise();
+  timer->AfterDayPassEvent.invoke();
   EXPECT_EQ(placeText->text, "宿舍");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A list of listeners called in the order they were added, like the events widgets expose.
+// A list of listeners called in the order they were added: the events widgets expose (a
+// button's click, a toggle's change) and the game's own hooks (the calendar's day pass).
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -10,7 +11,7 @@
 
 #include "engine/Log.h"
 
-namespace engine::ui {
+namespace engine {
 
 template <class... Args>
 class Signal {
@@ -42,9 +43,9 @@ class Signal {
       try {
         e.fn(args...);
       } catch (const std::exception& ex) {
-        Log::error(std::string("an interface listener threw: ") + ex.what());
+        Log::error(std::string("a listener threw: ") + ex.what());
       } catch (...) {
-        Log::error("an interface listener threw");
+        Log::error("a listener threw");
       }
     }
   }
@@ -58,4 +59,4 @@ class Signal {
   uint64_t lastId_ = 0;
 };
 
-}  // namespace engine::ui
+}  // namespace engine
