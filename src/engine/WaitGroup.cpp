@@ -60,7 +60,7 @@ size_t GroupAwaiter::await_resume() {
   StopTheRest();
   if (all_ || !group_) return 0;
   if (!group_->ended.empty()) return group_->ended.front();
-  // None ran to its end: the first of those stopped from outside.
+  // None ran to its end (stopped by other means): the first of those stopped.
   for (size_t i = 0; i < group_->handles.size(); ++i)
     if (group_->handles[i].stopped()) return i;
   return 0;

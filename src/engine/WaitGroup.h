@@ -7,10 +7,10 @@
 // The sequences run side by side, each as a sequence of its own started on the awaiting
 // sequence's component (so they stop with it, as it does), from the moment the wait begins.
 // `any` resumes once one of them has ended, gives its position in the list, and stops the
-// others; `all` resumes once every one has ended. A sequence stopped from outside counts as
-// ended. The awaiting sequence resumes on the sequences step of the frame it sees them end: the
-// frame they end when they ended before its turn in that step, else the next frame. Stopping
-// the awaiting sequence stops the ones it waits for.
+// others; `all` resumes once every one has ended. The awaiting sequence resumes on the
+// sequences step of the frame it sees them end: the frame they end when they ended before its
+// turn in that step, else the next frame. Stopping the awaiting sequence stops the ones it
+// waits for.
 #include <cstddef>
 #include <memory>
 #include <utility>

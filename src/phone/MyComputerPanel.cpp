@@ -36,6 +36,11 @@ void MyComputerPanel::CloseComputer() {
     gameObject().setActive(false);
 }
 
+void MyComputerPanel::OpenProgram(const std::string& templateName) {
+  Click();
+  Programs.Build(templateName, ExePanel ? ExePanel : &gameObject());
+}
+
 void MyComputerPanel::OpenXuankeSystem() {
   Click();
   if (!IsSelectCourSystemActive) {
@@ -70,6 +75,8 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
             a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
               if (h) h->CloseComputer();
             });
+  // The program windows open over the window's own buttons.
+  panel->ExePanel = w::fullScreen("ExePanel", root);
   root->setActive(false);
   return root;
 }

@@ -1,15 +1,17 @@
 #pragma once
-// The phone of the world's interface, in its first, smallest form: a panel with a map button
-// that opens the campus map, and the open and close operations the hub and travel use. The
-// phone's body slide, its home screen, the chat app and the other apps come with the phone's
-// own subsystem, which completes this class.
-#include <functional>
+// The phone of the world's interface: a home screen with one icon per app, the app slot that
+// builds each app's window (the campus map first; each app is registered by its own subsystem,
+// under its template's name), and the open and close operations the hub and travel use. A
+// window the phone opens closes the whole phone from its "CloseApp" button, through the hub so
+// that its busy flag clears too. The body's slide, the icons' locks by world and channel and
+// the chat app come with the phone's own apps.
+#include <string>
 
-#include "core/places/MapApp.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Instance.h"
 #include "engine/Sequence.h"
+#include "phone/AppSlot.h"
 
 namespace engine {
 class GameObject;
@@ -21,33 +23,38 @@ class PhonePanel : public engine::Component {
  public:
   static inline engine::InstanceSlot<PhonePanel> Instance;
 
-  // Where app windows are created.
+  // Where app windows are created, and the home screen's row of icons.
   engine::GameObject* Content = nullptr;
-  // The map app's template values.
-  MapAppData MapTemplate;
+  engine::GameObject* Icons = nullptr;
+  AppSlot Apps;
   // The window now open, or none.
   engine::Handle<engine::GameObject> CurrentApp;
-  // How the map's close button closes the phone; the hub sets its own close here so its busy
-  // flag clears too. Without one, the phone closes itself.
-  std::function<void()> CloseThroughHub;
+
+  // Registers an app and gives it an icon ("<template name>Icon") on the home screen.
+  void RegisterApp(std::string templateName, std::string caption, UiTemplate builder);
 
   // Shows the phone.
   void ShowIn();
   void OpenPhonePanel() { ShowIn(); }
-  // Shows the phone on a fresh map window.
+  // Shows the phone on a fresh window of the named app (logged and nothing more when no app is
+  // registered under that name).
+  void OpenApp(const std::string& templateName);
+  // The campus map's window.
   void OpenMap();
-  // Closes the phone: the open window goes away and the panel is hidden.
+  // Closes the phone: the open window goes away and the panel is hidden. The hub runs it on
+  // itself.
   engine::Sequence DoClosePanel();
   void ClosePhonePanel();
 
   void awake() override;
 
  private:
+  static engine::Sequence RunClose(engine::Handle<PhonePanel> self);
   void CloseNow();
 };
 
-// Makes the phone panel (hidden) under `parent`: a body with a "Content" area and a "MapButton"
-// that opens the map.
-engine::GameObject* buildPhonePanel(engine::GameObject* parent, const MapAppData& map);
+// Makes the phone panel (hidden) under `parent`: a body with a "Content" area and an "Icons"
+// row for the apps registered later.
+engine::GameObject* buildPhonePanel(engine::GameObject* parent);
 
 }  // namespace game

@@ -256,7 +256,7 @@ TEST_F(ToolkitTest, AnyGivesTheFirstToEndAndStopsTheOthers) {
   }
 }
 
-TEST_F(ToolkitTest, AllWaitsForTheSlowestAndCountsAStoppedOneAsEnded) {
+TEST_F(ToolkitTest, AllWaitsForTheSlowestAndItsStopStopsTheGroup) {
   std::vector<Sequence> v;
   v.push_back(Frames(1, notes, "a"));
   v.push_back(Frames(4, notes, "b"));
@@ -268,8 +268,7 @@ TEST_F(ToolkitTest, AllWaitsForTheSlowestAndCountsAStoppedOneAsEnded) {
   EXPECT_TRUE(h.done());
   EXPECT_EQ(notes->back(), "all@6");
 
-  // Stopped from outside: the members run on the waiting sequence's component, so
-  // deactivating another object stops nothing; the waiting sequence's own stop stops them.
+  // Stopping the waiting sequence stops the members it still waits for.
   notes->clear();
   std::vector<Sequence> w;
   w.push_back(Forever(notes, "x"));

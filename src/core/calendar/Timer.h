@@ -25,9 +25,6 @@ class Text;
 
 namespace game {
 
-// A template: makes a fresh, wired object tree under a parent and returns its root.
-using UiTemplate = std::function<engine::GameObject*(engine::GameObject*)>;
-
 class Timer : public engine::Component {
  public:
   static inline engine::InstanceSlot<Timer> Instance;

@@ -98,11 +98,6 @@ void InteractiveManager::start() {
         hub(&InteractiveManager::SentProjectIncomeMessageVocation));
     GameManager::Instance->AddSchoolYearBegginEvent(hub(&InteractiveManager::SelectTodayVideo));
   }
-  // The map's close button closes the phone through here, so the busy flag clears too.
-  if (phonePanel)
-    phonePanel->CloseThroughHub = [] {
-      if (InteractiveManager::Instance) InteractiveManager::Instance->ClosePhoePanel();
-    };
 }
 
 // ---- tap routing ----------------------------------------------------------------------------

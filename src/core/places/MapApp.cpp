@@ -228,9 +228,9 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
   auto* go =
       addButton(info, "GoButton", a.getString("GoText", "出发"), {180, 64},
                 {data.WindowSize.x * 0.5f - 320, 0}, a.getColor("GoColor", {0.25f, 0.6f, 0.3f, 1}));
-  auto* close = addButton(info, "CloseApp", a.getString("CloseText", "关闭"), {180, 64},
-                          {data.WindowSize.x * 0.5f - 120, 0},
-                          a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));
+  // The phone that opens the window wires what its close button closes.
+  addButton(info, "CloseApp", a.getString("CloseText", "关闭"), {180, 64},
+            {data.WindowSize.x * 0.5f - 120, 0}, a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));
 
   auto* app = map->addComponent<MapApp>();
   app->placeIconList = icons;
@@ -244,16 +244,13 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
   go->onClick.addListener([ha] {
     if (ha) ha->GoThere();
   });
-  close->onClick.addListener([] {
-    if (PhonePanel* phone = PhonePanel::Instance.get()) {
-      if (phone->CloseThroughHub)
-        phone->CloseThroughHub();
-      else
-        phone->ClosePhonePanel();
-    }
-  });
   root->setActive(true);
   return root;
+}
+
+void registerMapApp(PhonePanel& phone, const MapAppData& data) {
+  phone.RegisterApp(MapApp::kTemplateName, Authored::get("MapApp").getString("IconText", "地图"),
+                    [data](engine::GameObject* parent) { return buildMapApp(parent, data); });
 }
 
 }  // namespace game

@@ -21,11 +21,15 @@ class xml_node;
 
 namespace game {
 
+class PhonePanel;
 class PlaceIcon;
 struct PlaceData;
 
 class MapApp : public engine::ui::PointerTarget {
  public:
+  // The name the phone's app slot knows the map by.
+  static constexpr const char* kTemplateName = "MapApp";
+
   std::vector<PlaceIcon*> placeIconList;        // scene value
   PlaceIcon* CurrentPlaceIcon = nullptr;        // where the protagonist is
   PlaceIcon* CurrentSelectPlaceIcon = nullptr;  // last tapped, or none
@@ -90,7 +94,10 @@ MapAppData parseMapApp(const pugi::xml_node& node);
 
 // Makes the map app window under `parent`: the draggable map with its icons (each a button
 // with the place's name and a hidden event label), the info area with the two texts, the go
-// button "GoButton" and the close button "CloseApp". Returns the window's root ("MapApp").
+// button "GoButton" and the close button "CloseApp" (whoever opens the window wires what it
+// closes). Returns the window's root ("MapApp").
 engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& data);
+// The world's map, registered as the phone's first app.
+void registerMapApp(PhonePanel& phone, const MapAppData& data);
 
 }  // namespace game

@@ -212,12 +212,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
 
-  GameObject* phone = buildPhonePanel(canvas, data.Map);
-  auto* phonePanel = phone->getComponent<PhonePanel>();
+  // The phone's apps, each registered by the subsystem it belongs to; the map is the first.
+  auto* phonePanel = buildPhonePanel(canvas)->getComponent<PhonePanel>();
   hub->phonePanel = phonePanel;
-  phonePanel->CloseThroughHub = [] {
-    if (InteractiveManager::Instance) InteractiveManager::Instance->ClosePhoePanel();
-  };
+  registerMapApp(*phonePanel, data.Map);
 
   hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
   hub->settingPanel = buildSettingPanel(canvas);

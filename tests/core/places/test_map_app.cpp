@@ -241,7 +241,8 @@ TEST_F(MapAppTest, IconEventLabelNamesTodaysEvents) {
 
 TEST_F(MapAppTest, PhoneOpensTheMapAndClosesOnArrivalOrCloseButton) {
   window->destroy();
-  GameObject* phoneObj = buildPhonePanel(canvas, data);
+  GameObject* phoneObj = buildPhonePanel(canvas);
+  registerMapApp(*phoneObj->getComponent<PhonePanel>(), data);
   rt.step();
   auto* phone = PhonePanel::Instance.get();
   ASSERT_NE(phone, nullptr);
@@ -258,7 +259,7 @@ TEST_F(MapAppTest, PhoneOpensTheMapAndClosesOnArrivalOrCloseButton) {
 
   // The phone's own map button opens a fresh map, and arriving somewhere closes the phone.
   phone->ShowIn();
-  phoneObj->findDeep("MapButton")->getComponent<engine::ui::Button>()->click();
+  phoneObj->findDeep("MapAppIcon")->getComponent<engine::ui::Button>()->click();
   ASSERT_TRUE(phone->CurrentApp);
   window = phone->CurrentApp.get();
   tapIcon("图书馆");

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "core/places/MapApp.h"
 #include "core/places/PlaceManager.h"
 #include "core/player/Player.h"
 #include "core/run/GameManager.h"
@@ -23,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Xml.h"
+#include "phone/PhonePanel.h"
 
 namespace game {
 namespace {
@@ -171,6 +173,10 @@ TEST_P(WorldContent, BuildsTheWorldFromItsFile) {
     engine::GameObject* dorm = zone->child(0);
     for (const char* name : {"LeftWall", "RightWall", "MyTable", "MyBed"})
       EXPECT_NE(dorm->findDeep(name), nullptr) << name;
+    // The phone's first app is the world's map.
+    ASSERT_TRUE(PhonePanel::Instance);
+    ASSERT_FALSE(PhonePanel::Instance->Apps.Apps().empty());
+    EXPECT_EQ(PhonePanel::Instance->Apps.Apps().front().TemplateName, MapApp::kTemplateName);
     rt.scenes().unloadAll();
   }
   engine::Files::setDataFolder({});
