@@ -66,12 +66,12 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   root->addComponent<UIAnimation>();
   auto* panel = root->addComponent<MyComputerPanel>();
   engine::Handle<MyComputerPanel> h(panel);
-  w::label("Title", root, {0, 230}, {800, 60}, a.getString("TitleText", "电脑"), 32);
-  w::button("XuankeButton", root, {0, 40}, {320, 90}, a.getString("XuankeText", "选课系统"),
+  w::label("Title", root, {0, 230}, {800, 60}, a.getText("TitleText"), 32);
+  w::button("XuankeButton", root, {0, 40}, {320, 90}, a.getText("XuankeText"),
             a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), [h] {
               if (h) h->OpenXuankeSystem();
             });
-  w::button("CloseButton", root, {360, 230}, {120, 60}, a.getString("CloseText", "关闭"),
+  w::button("CloseButton", root, {360, 230}, {120, 60}, a.getText("CloseText"),
             a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
               if (h) h->CloseComputer();
             });

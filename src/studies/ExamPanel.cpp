@@ -26,13 +26,13 @@ engine::GameObject* buildExamPanel(engine::GameObject* parent) {
   root->setActive(false);  // shown by the end of the last day
   w::box(root, a.getColor("Background", {0.93f, 0.92f, 0.88f, 1}));
   const engine::Color ink = a.getColor("TextColor", {0.15f, 0.15f, 0.15f, 1});
-  w::label("Title", root, {0, 200}, {900, 80}, a.getString("TitleText", "考试日"), 44,
+  w::label("Title", root, {0, 200}, {900, 80}, a.getText("TitleText"), 44,
            engine::ui::TextAnchor::MiddleCenter, ink);
-  w::label("Line", root, {0, 60}, {1000, 120}, a.getString("LineText", ""), 28,
+  w::label("Line", root, {0, 60}, {1000, 120}, a.getText("LineText"), 28,
            engine::ui::TextAnchor::MiddleCenter, ink);
   auto* panel = root->addComponent<ExamPanel>();
   engine::Handle<ExamPanel> h(panel);
-  w::button("NextYearButton", root, {0, -200}, {320, 90}, a.getString("NextYearText", "下一学年"),
+  w::button("NextYearButton", root, {0, -200}, {320, 90}, a.getText("NextYearText"),
             a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), [h] {
               if (h) h->NextYear();
             });

@@ -30,7 +30,7 @@ engine::GameObject* buildBaseInfo(engine::GameObject* parent) {
     return t;
   };
   auto* grade = label("Grade", 22, "");
-  auto* majoy = label("Majoy", -22, a.getString("Majoy", ""));
+  auto* majoy = label("Majoy", -22, a.getText("Majoy"));
   root->setActive(false);
   auto* d = root->addComponent<BaseInfoDisplay>();
   d->Grade = grade;

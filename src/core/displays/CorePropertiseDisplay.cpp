@@ -85,11 +85,11 @@ engine::GameObject* buildAttributePanel(engine::GameObject* parent) {
     return t;
   };
   auto* title = row("Title", "", 0);
-  auto* wisdom = row("Wisdom", a.getString("WisdomCaption", "智力"), 1);
-  auto* memory = row("记忆力", a.getString("MemoryCaption", "记忆力"), 2);
-  auto* charm = row("Charm", a.getString("CharmCaption", "魅力"), 3);
-  auto* imagination = row("想象力", a.getString("ImaginationCaption", "想象力"), 4);
-  auto* coding = row("编程", a.getString("CodingCaption", "编程"), 5);
+  auto* wisdom = row("Wisdom", a.getText("WisdomCaption"), 1);
+  auto* memory = row("记忆力", a.getText("MemoryCaption"), 2);
+  auto* charm = row("Charm", a.getText("CharmCaption"), 3);
+  auto* imagination = row("想象力", a.getText("ImaginationCaption"), 4);
+  auto* coding = row("编程", a.getText("CodingCaption"), 5);
   auto* d = root->addComponent<CorePropertiseDisplay>();
   d->Title = title;
   d->Wisdom = wisdom;

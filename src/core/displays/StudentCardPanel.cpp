@@ -83,7 +83,7 @@ engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,
   const engine::Color ink = a.getColor("TextColor", {1, 1, 1, 1});
   const float left = -size.x * 0.5f, top = size.y * 0.5f;
 
-  w::label("CardTitle", card, {0, top - 40}, {size.x, 56}, a.getString("Title", "学生证"), 34,
+  w::label("CardTitle", card, {0, top - 40}, {size.x, 56}, a.getText("Title"), 34,
            engine::ui::TextAnchor::MiddleCenter, ink);
   // Left column: who and which year.
   const float column = a.getFloat("InfoWidth", 240);
@@ -96,17 +96,17 @@ engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,
   attributes->transform().anchoredPosition = {a.getFloat("AttributesX", -20), -10};
   // Right: the skills.
   const float skillsX = a.getFloat("SkillsX", 330);
-  w::label("SkillsTitle", card, {skillsX, top - 110}, {200, 40}, a.getString("SkillsTitle", "技能"),
-           26, engine::ui::TextAnchor::MiddleCenter, ink);
+  w::label("SkillsTitle", card, {skillsX, top - 110}, {200, 40}, a.getText("SkillsTitle"), 26,
+           engine::ui::TextAnchor::MiddleCenter, ink);
   GameObject* skills = buildSkillsDisplay(card, a.getInt("SkillRows", 4));
   skills->transform().anchoredPosition = {skillsX, -40};
 
-  engine::ui::Button* putBack = w::button("PutBack", card, {size.x * 0.5f - 110, -top + 45},
-                                          {180, 60}, a.getString("PutBackText", "放回"),
-                                          a.getColor("PutBackColor", {0.6f, 0.3f, 0.25f, 1}), [] {
-                                            if (InteractiveManager::Instance)
-                                              InteractiveManager::Instance->CloseStudentCardPanel();
-                                          });
+  engine::ui::Button* putBack =
+      w::button("PutBack", card, {size.x * 0.5f - 110, -top + 45}, {180, 60},
+                a.getText("PutBackText"), a.getColor("PutBackColor", {0.6f, 0.3f, 0.25f, 1}), [] {
+                  if (InteractiveManager::Instance)
+                    InteractiveManager::Instance->CloseStudentCardPanel();
+                });
   auto* fade = putBack->gameObject().addComponent<UIAnimation>();
   fade->Group(0);
   putBack->gameObject().setActive(false);

@@ -30,17 +30,17 @@ engine::GameObject* buildMyBedPanel(engine::GameObject* parent) {
       w::rect("MyBedPanel", parent, {0, 0}, {a.getFloat("Width", 640), a.getFloat("Height", 360)});
   w::box(root, a.getColor("Background", {0.95f, 0.93f, 0.88f, 1}));
   const engine::Color ink = a.getColor("TextColor", {0.15f, 0.15f, 0.15f, 1});
-  w::label("Question", root, {0, 80}, {560, 100}, a.getString("QuestionText", "要睡觉了吗？"), 32,
+  w::label("Question", root, {0, 80}, {560, 100}, a.getText("QuestionText"), 32,
            engine::ui::TextAnchor::MiddleCenter, ink);
   auto* anim = root->addComponent<UIAnimation>();
   auto* panel = root->addComponent<MyBedPanel>();
   panel->animator = anim;
   engine::Handle<MyBedPanel> h(panel);
-  w::button("EndTheDay", root, {-140, -90}, {220, 80}, a.getString("EndDayText", "睡觉"),
+  w::button("EndTheDay", root, {-140, -90}, {220, 80}, a.getText("EndDayText"),
             a.getColor("EndDayColor", {0.25f, 0.4f, 0.75f, 1}), [h] {
               if (h) h->EndTheDay();
             });
-  w::button("Cancel", root, {140, -90}, {220, 80}, a.getString("CancelText", "再等等"),
+  w::button("Cancel", root, {140, -90}, {220, 80}, a.getText("CancelText"),
             a.getColor("CancelColor", {0.55f, 0.55f, 0.55f, 1}), [] {
               if (InteractiveManager::Instance) InteractiveManager::Instance->CloseMyBedPanel();
             });

@@ -37,12 +37,12 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   const engine::Color item = a.getColor("ItemColor", {0.85f, 0.75f, 0.55f, 1});
 
   auto hub = [] { return InteractiveManager::Instance.get(); };
-  engine::ui::Button* books = w::button("Books", root, {-360, -60}, {260, 180},
-                                        a.getString("BooksText", "书本"), item, [hub] {
-                                          if (auto* h = hub()) h->OpenMyBookPanel();
-                                        });
+  engine::ui::Button* books =
+      w::button("Books", root, {-360, -60}, {260, 180}, a.getText("BooksText"), item, [hub] {
+        if (auto* h = hub()) h->OpenMyBookPanel();
+      });
   engine::ui::Button* thesis = w::button("GraduationThesis", root, {-360, -60}, {260, 180},
-                                         a.getString("ThesisText", "毕业论文"), item, [hub] {
+                                         a.getText("ThesisText"), item, [hub] {
                                            if (auto* h = hub()) h->OpenThesisPanel();
                                          });
 
@@ -65,10 +65,10 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   screen->setName("Computer");
   screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),
                                           a.getFloat("ComputerReminderY", 180)};
-  makeIconButton(screen, a.getString("ComputerText", "电脑"), 28, [pc] {
+  makeIconButton(screen, a.getText("ComputerText"), 28, [pc] {
     if (pc) pc->OpenComputerPanel();
   });
-  w::button("Leave", root, {520, -300}, {200, 80}, a.getString("LeaveText", "离开书桌"),
+  w::button("Leave", root, {520, -300}, {200, 80}, a.getText("LeaveText"),
             a.getColor("LeaveColor", {0.6f, 0.3f, 0.25f, 1}), [hub] {
               if (auto* h = hub()) h->CloseMyTablePanel();
             });

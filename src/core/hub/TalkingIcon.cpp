@@ -16,7 +16,7 @@ engine::GameObject* buildTalkingIcon(engine::GameObject* area) {
     top = col->offset.y + col->size.y * 0.5f;
   icon->transform().localPosition = {0, top + a.getFloat("Gap", 0.4f), 0};
   auto* mark = icon->addComponent<engine::ui::TextMesh>();
-  mark->text = a.getString("Text", "！");
+  mark->text = a.getText("Text");
   mark->color = a.getColor("Color", {1, 0.85f, 0.2f, 1});
   mark->sortingOrder = 20;
   icon->setActive(false);

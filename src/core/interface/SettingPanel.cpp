@@ -22,8 +22,7 @@ void SettingPanel::SetSettingPanel() {
     const bool official =
         GameManager::Instance && GameManager::Instance->packageFor == PackageFor::ForTamsel;
     const Authored& texts = Authored::get("SettingPanel");
-    QQqun->text = official ? texts.getString("OfficialGroupLine", "")
-                           : texts.getString("AuthorGroupLine", "");
+    QQqun->text = official ? texts.getText("OfficialGroupLine") : texts.getText("AuthorGroupLine");
   }
 }
 
@@ -31,8 +30,8 @@ void SettingPanel::update() {
   if (!sound_toggle) return;
   if (SoundState) {
     const Authored& texts = Authored::get("SettingPanel");
-    SoundState->text = sound_toggle->isOn() ? texts.getString("SoundOnText", "开")
-                                            : texts.getString("SoundOffText", "关");
+    SoundState->text =
+        sound_toggle->isOn() ? texts.getText("SoundOnText") : texts.getText("SoundOffText");
   }
   if (SoundManager::Instance) SoundManager::Instance->SoundMute(sound_toggle->isOn());
 }
@@ -49,11 +48,11 @@ engine::GameObject* buildSettingPanel(engine::GameObject* parent) {
   const engine::Color ink = a.getColor("TextColor", {0.15f, 0.15f, 0.15f, 1});
   const float top = size.y * 0.5f;
 
-  w::label("SettingTitle", panel, {0, top - 45}, {size.x, 60}, a.getString("Title", "设置"), 34,
+  w::label("SettingTitle", panel, {0, top - 45}, {size.x, 60}, a.getText("Title"), 34,
            engine::ui::TextAnchor::MiddleCenter, ink);
 
   // The sound switch: its caption, then the toggle with its check mark and its state.
-  w::label("SoundCaption", panel, {-90, top - 135}, {160, 64}, a.getString("SoundText", "音效"), 30,
+  w::label("SoundCaption", panel, {-90, top - 135}, {160, 64}, a.getText("SoundText"), 30,
            engine::ui::TextAnchor::MiddleRight, ink);
   GameObject* toggleObj = w::rect("SoundToggle", panel, {60, top - 135}, {120, 64});
   w::box(toggleObj, a.getColor("ToggleColor", {0.55f, 0.55f, 0.55f, 1}));
@@ -62,7 +61,7 @@ engine::GameObject* buildSettingPanel(engine::GameObject* parent) {
       w::box(check, a.getColor("ToggleOnColor", {0.3f, 0.6f, 0.35f, 1}));
   checkImage->raycastTarget = false;
   engine::ui::Text* state =
-      w::label("SoundState", toggleObj, {0, 0}, {120, 64}, a.getString("SoundOnText", "开"), 28);
+      w::label("SoundState", toggleObj, {0, 0}, {120, 64}, a.getText("SoundOnText"), 28);
   auto* toggle = toggleObj->addComponent<engine::ui::Toggle>();
   toggle->graphic = checkImage;
 
@@ -70,15 +69,14 @@ engine::GameObject* buildSettingPanel(engine::GameObject* parent) {
                                        engine::ui::TextAnchor::MiddleCenter, ink);
 
   const float buttonsY = -top + 60;
-  w::button("ReturnToMain", panel, {-130, buttonsY}, {220, 70},
-            a.getString("ReturnText", "返回主菜单"),
+  w::button("ReturnToMain", panel, {-130, buttonsY}, {220, 70}, a.getText("ReturnText"),
             a.getColor("ReturnColor", {0.25f, 0.4f, 0.75f, 1}), [] {
               if (GameManager::Instance)
                 GameManager::Instance->ReturnToMain();
               else
                 engine::Log::warning("SettingPanel: no game manager to return to the menu");
             });
-  w::button("SettingClose", panel, {130, buttonsY}, {220, 70}, a.getString("CloseText", "关闭"),
+  w::button("SettingClose", panel, {130, buttonsY}, {220, 70}, a.getText("CloseText"),
             a.getColor("CloseColor", {0.6f, 0.3f, 0.25f, 1}), [] {
               if (InteractiveManager::Instance) InteractiveManager::Instance->CloseSettingPanel();
             });

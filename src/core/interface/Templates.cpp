@@ -47,7 +47,6 @@ GameObject* buildBlackCover(GameObject* parent, bool playsItsShow) {
   const engine::Color textColor = a.getColor("TextColor", {1, 1, 1, 1});
   ui::Text* tips = AddText(root, "Tips", a, "Tips", {1000, 80}, {0, -260}, 24, textColor);
   ui::Text* title = AddText(root, "Title", a, "Title", {800, 100}, {0, 80}, 48, textColor);
-  title->text = a.getString("TitleText", "");
   ui::Text* caption = AddText(root, "Caption", a, "Caption", {600, 60}, {0, -20}, 32, textColor);
   caption->alignment = ui::TextAnchor::MiddleLeft;
   auto* rolling = caption->gameObject().addComponent<RollingText>();
@@ -100,7 +99,7 @@ GameObject* buildEventPanel(GameObject* parent) {
                              a.getColor("EffectColor", {0.1f, 0.5f, 0.2f, 1}));
   effect->alignment = ui::TextAnchor::UpperLeft;
   ui::Text* hint = AddText(panel, "ClickerContinue", a, "Hint", {300, 40}, {220, -180}, 22, ink);
-  hint->text = a.getString("HintText", "点击继续");
+  hint->text = a.getText("HintText");
   hint->alignment = ui::TextAnchor::MiddleRight;
   hint->gameObject().setActive(false);  // faded in when the typing is done
 

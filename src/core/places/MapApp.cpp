@@ -226,10 +226,10 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
   auto* costText = addText(costArea, "TimeSpentText", "", 26);
   costText->color = engine::Color::black();
   auto* go =
-      addButton(info, "GoButton", a.getString("GoText", "出发"), {180, 64},
+      addButton(info, "GoButton", a.getText("GoText"), {180, 64},
                 {data.WindowSize.x * 0.5f - 320, 0}, a.getColor("GoColor", {0.25f, 0.6f, 0.3f, 1}));
   // The phone that opens the window wires what its close button closes.
-  addButton(info, "CloseApp", a.getString("CloseText", "关闭"), {180, 64},
+  addButton(info, "CloseApp", a.getText("CloseText"), {180, 64},
             {data.WindowSize.x * 0.5f - 120, 0}, a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));
 
   auto* app = map->addComponent<MapApp>();
@@ -249,7 +249,7 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
 }
 
 void registerMapApp(PhonePanel& phone, const MapAppData& data) {
-  phone.RegisterApp(MapApp::kTemplateName, Authored::get("MapApp").getString("IconText", "地图"),
+  phone.RegisterApp(MapApp::kTemplateName, Authored::get("MapApp").getText("IconText"),
                     [data](engine::GameObject* parent) { return buildMapApp(parent, data); });
 }
 

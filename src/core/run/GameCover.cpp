@@ -111,7 +111,7 @@ engine::GameObject* buildGameCover(engine::GameObject* parent,
     cover->TextList.push_back(t->gameObject().addComponent<UIAnimation>());
   }
   cover->BegginButton =
-      &w::label("BegginButton", root, {0, -300}, {400, 50}, a.getString("HintText", "点击继续"),
+      &w::label("BegginButton", root, {0, -300}, {400, 50}, a.getText("HintText"),
                 a.getInt("HintFontSize", 24), engine::ui::TextAnchor::MiddleCenter, ink)
            ->gameObject();
   return root;

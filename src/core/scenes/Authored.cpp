@@ -73,6 +73,12 @@ std::string Authored::getString(std::string_view key, std::string def) const {
   return s ? *s : def;
 }
 
+std::string Authored::getText(std::string_view key) const {
+  if (auto it = values_.find(key); it != values_.end()) return it->second;
+  engine::Log::warning("authored " + name_ + ": no text " + std::string(key));
+  return {};
+}
+
 engine::Color Authored::getColor(std::string_view key, engine::Color def) const {
   std::optional<std::string> s = raw(key);
   if (!s) return def;

@@ -31,6 +31,9 @@ class Authored {
   float getFloat(std::string_view key, float def) const;
   int getInt(std::string_view key, int def) const;
   std::string getString(std::string_view key, std::string def) const;
+  // A text shown to the player. Texts have their one home in the file, so there is no default
+  // in code: a missing one is a content error, logged, and shows as nothing.
+  std::string getText(std::string_view key) const;
   // "#rrggbbaa" or "#rrggbb".
   engine::Color getColor(std::string_view key, engine::Color def) const;
 

@@ -9,15 +9,9 @@ class Scene;
 
 namespace game {
 
-struct WorldSceneData;
-
 void buildMenuScene(engine::Scene& scene);
 // Builds the world scene of this name from "Scenes/<name>".
 void buildWorldScene(engine::Scene& scene, const std::string& sceneName);
-
-// The authored values of the world scene built last (its intro texts, first-day line, …);
-// null before any world was built or when its file could not be read.
-const WorldSceneData* currentWorldSceneData();
 
 // The names of the world scenes, in the order of their protagonists.
 inline constexpr const char* kWorldScenes[] = {"01-PipiWorld", "02-XiaohuWorld", "03-FeifeiWorld"};

@@ -173,7 +173,12 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     d.Skills.push_back(std::move(skill));
   }
   for (pugi::xml_node t : scene.child("Intro").children("Text")) d.IntroTexts.push_back(text(t));
-  d.FirstDayLine = text(scene.child("FirstDayLine"));
+  if (pugi::xml_attribute a = scene.child("OutdoorAttributes").attribute("Speed");
+      a && a.as_float(0) > 0)
+    d.OutdoorSpeed = a.as_float(0);
+  else
+    Log::warning(where + ": no usable OutdoorAttributes Speed; the outdoor box slides at " +
+                 std::to_string(static_cast<int>(d.OutdoorSpeed)));
 
   std::set<std::string> names;
   for (pugi::xml_node p : scene.child("Places").children("Place")) {

@@ -22,10 +22,10 @@
 //       <Skill Name="打游戏" Value="0"/>
 //     </Player>
 //     <Intro><Text>…</Text>…</Intro>
-//     <FirstDayLine>…</FirstDayLine>
 //     <Places><Place …/>…</Places>          each in the shape documented in PlaceData.h
 //     <MapApp …><Icon …/></MapApp>          the shape documented in MapApp.h
 //     <Bars><Bar Property="Happiness" Caption="心情"/>…</Bars>
+//     <OutdoorAttributes Speed="40"/>       the outdoor attribute box's slide, pixels a frame
 //   </Scene>
 #include <map>
 #include <optional>
@@ -81,10 +81,10 @@ struct WorldSceneData {
   engine::Vec2 PlayerPosition{-1.035f, -2.3f};
   std::vector<Skill> Skills;
   std::vector<std::string> IntroTexts;
-  std::string FirstDayLine;
   std::vector<PlaceData> Places;
   MapAppData Map;
   std::vector<BarData> Bars;
+  float OutdoorSpeed = 40;
 
   const PlaceData* findPlace(const std::string& name) const;
 };

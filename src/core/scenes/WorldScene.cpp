@@ -33,9 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Xml.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -54,8 +52,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
-
-std::optional<WorldSceneData> gCurrent;
 
 GameObject* manager(const std::string& name) { return GameObject::create(name); }
 
@@ -91,23 +87,6 @@ void buildStatusLine(GameObject* canvas, Timer* timer) {
   timer->moneyDisplay = w::label("MoneyDisplay", line, {540, 0}, {180, 50}, "", 28);
 }
 
-// The outdoor box's slide speed, authored in the scene file as <OutdoorAttributes Speed="…"/>.
-float outdoorSpeed(const std::string& sceneName) {
-  constexpr float kDefault = 40;
-  std::optional<std::string> text = engine::Resources::loadText("Scenes/" + sceneName);
-  auto doc = text ? engine::xml::parse(*text, "Scenes/" + sceneName) : nullptr;
-  pugi::xml_attribute a = doc ? doc->child("Scene").child("OutdoorAttributes").attribute("Speed")
-                              : pugi::xml_attribute();
-  const float speed = a ? a.as_float(0) : 0;
-  if (!(speed > 0)) {
-    engine::Log::warning("world scene " + sceneName +
-                         ": no usable OutdoorAttributes Speed; the outdoor box slides at " +
-                         std::to_string(static_cast<int>(kDefault)));
-    return kDefault;
-  }
-  return speed;
-}
-
 // A button of the world's interface that runs a hub operation.
 void hubButton(GameObject* canvas, const std::string& name, Vec2 pos, const std::string& caption,
                Color color, void (InteractiveManager::*operation)()) {
@@ -118,16 +97,14 @@ void hubButton(GameObject* canvas, const std::string& name, Vec2 pos, const std:
 
 }  // namespace
 
-const WorldSceneData* currentWorldSceneData() { return gCurrent ? &*gCurrent : nullptr; }
-
 void buildWorldScene(engine::Scene&, const std::string& sceneName) {
-  gCurrent = loadWorldScene(sceneName);
-  if (!gCurrent) {
+  const std::optional<WorldSceneData> loaded = loadWorldScene(sceneName);
+  if (!loaded) {
     engine::Log::error("world scene " + sceneName +
                        ": its file could not be read; the scene is empty");
     return;
   }
-  const WorldSceneData& data = *gCurrent;
+  const WorldSceneData& data = *loaded;
 
   GameObject* cam = GameObject::create("Main Camera");
   cam->transform().localPosition = {0, 0, -10};
@@ -186,22 +163,21 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   gm->LabelForTamsel = &channel->gameObject();
 
   // The outdoor attribute box, off the left edge until its button slides it in.
-  buildOutdoorAttributes(canvas, outdoorSpeed(sceneName));
+  buildOutdoorAttributes(canvas, data.OutdoorSpeed);
 
   // The settings in the top-right corner, below the status line; the student card above the
   // phone in the bottom-right corner. The phone's picture is its reminder's icon, which lights
   // up for unread messages; the phone opens the map through the hub, which keeps world taps
   // away meanwhile.
   const Authored& captions = Authored::get("WorldInterface");
-  hubButton(canvas, "SettingButton", {560, 262}, captions.getString("SettingText", "设置"),
+  hubButton(canvas, "SettingButton", {560, 262}, captions.getText("SettingText"),
             Color{0.35f, 0.35f, 0.4f, 1}, &InteractiveManager::OpenSettingPanel);
-  hubButton(canvas, "StudentCardButton", {560, -150},
-            captions.getString("StudentCardText", "学生证"), Color{0.2f, 0.55f, 0.5f, 1},
-            &InteractiveManager::OpenStudentCardPanel);
+  hubButton(canvas, "StudentCardButton", {560, -150}, captions.getText("StudentCardText"),
+            Color{0.2f, 0.55f, 0.5f, 1}, &InteractiveManager::OpenStudentCardPanel);
   GameObject* phoneReminder = buildReminder(canvas, ReminderType::Phone);
   phoneReminder->setName("PhoneButton");
   phoneReminder->transform().anchoredPosition = {560, -200};
-  makeIconButton(phoneReminder, captions.getString("PhoneText", "手机"), 24, [] {
+  makeIconButton(phoneReminder, captions.getText("PhoneText"), 24, [] {
     if (InteractiveManager::Instance) InteractiveManager::Instance->OpenMap();
   });
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "core/hub/InteractiveManager.h"
 #include "core/places/MapApp.h"
 #include "core/places/PlaceManager.h"
 #include "core/player/Player.h"
@@ -55,7 +56,7 @@ TEST_P(WorldContent, ParsesWithoutWarningsAsItsOwnWorld) {
   EXPECT_LT(d->MinDistance, d->MovingSpeed * 10) << "the walk could stop far from the target";
   EXPECT_FALSE(d->IntroTexts.empty());
   for (const std::string& t : d->IntroTexts) EXPECT_FALSE(t.empty());
-  EXPECT_FALSE(d->FirstDayLine.empty());
+  EXPECT_GT(d->OutdoorSpeed, 0);
   EXPECT_EQ(d->FirstPlace, "宿舍");
 }
 
@@ -234,36 +235,120 @@ TEST(SceneDataParsing, RefusesDamageAndReportsBadValues) {
   EXPECT_FALSE(d->Places[0].IsCameraFix);
 }
 
-}  // namespace
-}  // namespace game
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The code of every source file of the game (the engine's aside), by path, without its line
+// comments: what a comment names is not loaded.
+std::vector<std::pair<fs::path, std::string>> GameSources() {
+  const fs::path sources = fs::path(CAMPUS_SOURCE_RESOURCES).parent_path() / "src";
+  const std::regex comment("//[^\n]*");
+  std::vector<std::pair<fs::path, std::string>> out;
+  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+    if (!entry.is_regular_file() || entry.path().string().find("/src/engine/") != std::string::npos)
+      continue;
+    out.emplace_back(entry.path(), std::regex_replace(ReadFile(entry.path()), comment, ""));
+  }
+  EXPECT_FALSE(out.empty()) << sources;
+  return out;
+}
+
+// Every match of `pattern` in the game's sources, by its first group.
+std::set<std::string> NamedInSources(const std::regex& pattern) {
+  std::set<std::string> named;
+  for (const auto& [path, code] : GameSources())
+    for (std::sregex_iterator it(code.begin(), code.end(), pattern), end; it != end; ++it)
+      named.insert((*it)[1]);
+  return named;
+}
 
 // Every file of authored values that the code asks for by name exists, parses and holds the
 // element of that name; and every such file is read by some code.
 TEST(AuthoredContent, EveryFileTheCodeNamesExistsAndEveryFileIsNamed) {
-  namespace fs = std::filesystem;
   const fs::path resources = CAMPUS_SOURCE_RESOURCES;
-  const fs::path sources = resources.parent_path() / "src";
-  ASSERT_TRUE(fs::is_directory(sources)) << sources;
-  const std::regex call(R"re(Authored::get\("([A-Za-z0-9_]+)"\))re");
-  std::set<std::string> named;
-  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path());
-    std::string code((std::istreambuf_iterator<char>(in)), {});
-    for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
-      named.insert((*it)[1]);
-  }
+  const std::set<std::string> named =
+      NamedInSources(std::regex(R"re(Authored::get\("([A-Za-z0-9_]+)"\))re"));
   ASSERT_FALSE(named.empty());
   for (const std::string& name : named) {
     SCOPED_TRACE(name);
     const fs::path file = resources / "Authored" / (name + ".xml");
     ASSERT_TRUE(fs::exists(file));
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    auto doc = engine::xml::parse(text, name);
+    auto doc = engine::xml::parse(ReadFile(file), name);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(std::string(doc->document_element().name()), name);
   }
   for (const auto& entry : fs::directory_iterator(resources / "Authored"))
     EXPECT_TRUE(named.count(entry.path().stem().string())) << entry.path() << " is read by no code";
 }
+
+// Texts have their one home in the authored files: every text the code shows through
+// getText is in the file it reads it from. A call names its file either directly
+// (Authored::get("X").getText("K")) or through the nearest `const Authored& a =
+// Authored::get("X");` above it in the same source.
+TEST(AuthoredContent, EveryTextTheCodeShowsIsInItsFile) {
+  const fs::path resources = CAMPUS_SOURCE_RESOURCES;
+  const std::regex binding(R"re(const Authored& (\w+) = Authored::get\("(\w+)"\))re");
+  const std::regex direct(R"re(Authored::get\("(\w+)"\)\.getText\("(\w+)"\))re");
+  const std::regex text(R"re((\w+)\.getText\("(\w+)"\))re");
+  std::set<std::pair<std::string, std::string>> texts;  // (file, key)
+  for (const auto& [path, code] : GameSources()) {
+    for (std::sregex_iterator it(code.begin(), code.end(), direct), end; it != end; ++it)
+      texts.insert({(*it)[1], (*it)[2]});
+    for (std::sregex_iterator it(code.begin(), code.end(), text), end; it != end; ++it) {
+      const std::string variable = (*it)[1];
+      if (variable == "get") continue;  // the direct form above
+      std::string file;
+      for (std::sregex_iterator b(code.begin(), code.begin() + it->position(), binding), e; b != e;
+           ++b)
+        if ((*b)[1] == variable) file = (*b)[2];
+      EXPECT_FALSE(file.empty()) << path << ": no authored file for " << variable << ".getText";
+      if (!file.empty()) texts.insert({file, (*it)[2]});
+    }
+  }
+  ASSERT_FALSE(texts.empty());
+  for (const auto& [file, key] : texts) {
+    SCOPED_TRACE(file + ": " + key);
+    auto doc = engine::xml::parse(ReadFile(resources / "Authored" / (file + ".xml")), file);
+    ASSERT_NE(doc, nullptr);
+    const pugi::xml_node root = doc->document_element();
+    EXPECT_TRUE(root.child(key.c_str()) || root.attribute(key.c_str()));
+  }
+}
+
+// The setting documents: every document that the code loads by name ("LoadXml" with a name,
+// or a text resource "XmlSetting/" + name) exists under resources/XmlSetting/ and parses; every
+// document there parses; and a document with per-world sections has one for each world.
+TEST(SettingDocuments, EveryDocumentTheCodeLoadsExistsAndEveryDocumentParses) {
+  const fs::path folder = fs::path(CAMPUS_SOURCE_RESOURCES) / "XmlSetting";
+  ASSERT_TRUE(fs::is_directory(folder)) << folder;
+  std::set<std::string> named = NamedInSources(std::regex(R"re(LoadXml\("([^"]+)"\))re"));
+  for (const std::string& n : NamedInSources(std::regex(R"re("XmlSetting/([^"]+)")re")))
+    named.insert(n);
+  for (const std::string& name : named) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(fs::exists(folder / (name + ".xml")) || fs::exists(folder / (name + ".txt")));
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".xml" && ext != ".txt")) continue;
+    SCOPED_TRACE(entry.path().string());
+    auto doc = engine::xml::parse(ReadFile(entry.path()), entry.path().string());
+    if (!doc) {
+      ADD_FAILURE() << "does not parse";
+      continue;
+    }
+    const auto sections = engine::xml::select(*doc, "descendant::MainCharacter");
+    if (sections.empty()) continue;
+    for (MainCharacterName world :
+         {MainCharacterName::Pipi, MainCharacterName::Xiaohu, MainCharacterName::Feifei})
+      EXPECT_TRUE(InteractiveManager::SelectMainCharacterNode(*doc, world))
+          << mainCharacterChinese(world);
+  }
+}
+
+}  // namespace
+}  // namespace game
