@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "core/calendar/BlackCover.h"
-#include "core/displays/StudentCardPanel.h"
+#include "core/displays/StudentCard.h"
 #include "core/hub/InteractiveSaver.h"
 #include "core/hub/MyBedPanel.h"
 #include "core/hub/TalkingArea.h"

@@ -11,7 +11,7 @@
 #include "core/displays/DisplayBar.h"
 #include "core/displays/PropertiseDisplayOutdoor.h"
 #include "core/displays/Reminder.h"
-#include "core/displays/StudentCardPanel.h"
+#include "core/displays/StudentCard.h"
 #include "core/hub/InteractiveManager.h"
 #include "core/hub/MyBedPanel.h"
 #include "core/hub/MyTablePanel.h"

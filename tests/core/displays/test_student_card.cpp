@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/displays/BaseInfoDisplay.h"
-#include "core/displays/StudentCardPanel.h"
+#include "core/displays/StudentCard.h"
 #include "core/interface/UIAnimation.h"
 #include "core/run_world.h"
 #include "engine/ui/Button.h"

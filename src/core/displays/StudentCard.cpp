@@ -1,4 +1,4 @@
-#include "core/displays/StudentCardPanel.h"
+#include "core/displays/StudentCard.h"
 
 #include "core/displays/BaseInfoDisplay.h"
 #include "core/displays/CorePropertiseDisplay.h"
