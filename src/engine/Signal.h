@@ -38,6 +38,7 @@ class Signal {
   // Listeners added or removed while invoking take effect from the next invoke; a listener
   // that throws is logged and the others still run.
   void invoke(Args... args) const {
+    if (listeners_.empty()) return;  // the common case of a hook nobody listens to
     const std::vector<Entry> snapshot = listeners_;
     for (const Entry& e : snapshot) {
       try {
