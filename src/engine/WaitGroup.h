@@ -55,19 +55,23 @@ GroupAwaiter any(std::vector<Sequence> sequences);
 // Resumes once every one of the sequences has ended.
 GroupAwaiter all(std::vector<Sequence> sequences);
 
+namespace detail {
 template <class... S>
-GroupAwaiter any(Sequence first, S... rest) {
+std::vector<Sequence> Gather(Sequence first, S... rest) {
   std::vector<Sequence> v;
   v.push_back(std::move(first));
   (v.push_back(std::move(rest)), ...);
-  return any(std::move(v));
+  return v;
+}
+}  // namespace detail
+
+template <class... S>
+GroupAwaiter any(Sequence first, S... rest) {
+  return any(detail::Gather(std::move(first), std::move(rest)...));
 }
 template <class... S>
 GroupAwaiter all(Sequence first, S... rest) {
-  std::vector<Sequence> v;
-  v.push_back(std::move(first));
-  (v.push_back(std::move(rest)), ...);
-  return all(std::move(v));
+  return all(detail::Gather(std::move(first), std::move(rest)...));
 }
 
 }  // namespace Wait

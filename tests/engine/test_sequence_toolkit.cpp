@@ -95,6 +95,13 @@ Sequence Any(std::vector<Sequence> group, std::shared_ptr<size_t> first, Notes n
   note(notes, "any " + std::to_string(*first));
 }
 
+// The same, with the sequences named in the call.
+Sequence FirstOfTwo(std::shared_ptr<size_t> first, Notes notes) {
+  *first = co_await Wait::any(Frames(3, notes, "slow"), Frames(1, notes, "fast"));
+  co_await Wait::all(Frames(1, notes, "a"), AtOnce(notes, "b"));
+  note(notes, "done");
+}
+
 Sequence All(std::vector<Sequence> group, Notes notes) {
   co_await Wait::all(std::move(group));
   note(notes, "all");
@@ -254,6 +261,15 @@ TEST_F(ToolkitTest, AnyGivesTheFirstToEndAndStopsTheOthers) {
     EXPECT_EQ(notes->size(), before) << "nothing of the group runs on";
     notes->clear();
   }
+}
+
+TEST_F(ToolkitTest, TheSequencesMayBeNamedInTheCall) {
+  auto first = std::make_shared<size_t>(99);
+  SequenceHandle h = host->startSequence(FirstOfTwo(first, notes));
+  rt.steps(4);
+  EXPECT_TRUE(h.done());
+  EXPECT_EQ(*first, 1u);
+  EXPECT_EQ(notes->back(), "done@5");
 }
 
 TEST_F(ToolkitTest, AllWaitsForTheSlowestAndItsStopStopsTheGroup) {
