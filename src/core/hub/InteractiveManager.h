@@ -18,7 +18,6 @@
 #include "characters/LibraryRecord.h"
 #include "characters/MakeUp.h"
 #include "core/Types.h"
-#include "core/calendar/Timer.h"
 #include "engine/Answer.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
