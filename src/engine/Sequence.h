@@ -15,21 +15,21 @@
 //   co_await Wait::any(a, b) / all();  // WaitGroup.h: the first of several, or all of them
 //   co_await Tween(s, apply);          // Tween.h: apply(t) each frame, t from 0 to exactly 1
 //
-// Whose sequence it is. A sequence that runs on its own component and touches only that
-// component's object is a plain member coroutine, started with startSequence(Member()): it uses
-// `this` freely and checks nothing of itself, since the engine stops it (its frame freed, its
-// locals destroyed) when the component's object is deactivated or destroyed, and a component
-// is freed only at the end of a frame. A sequence that touches other objects holds them by
-// Handle and checks each after every wait; one that runs on another component than the one it
-// serves (a panel's animation started by its caller) is a static runner that takes its own
-// component by Handle and checks it after every wait.
+// Whose sequence it is. A sequence that runs on its own component is a plain member coroutine,
+// started there with startSequence(Member()): it uses `this` freely and checks nothing of
+// itself, since the engine stops it (its frame freed, its locals destroyed) when the
+// component's object is deactivated or destroyed, and a component is freed only at the end of
+// a frame. Other objects it touches it holds by Handle and checks after every wait. A static
+// runner that takes its component by Handle and checks it after every wait is only for a
+// sequence that runs on another component than its own (a panel's animation, which the caller
+// starts on itself or awaits in a sequence of its own).
 //
 // Rules that keep the compiler from betraying a sequence: take arguments by value (a reference
 // parameter dangles once the caller returns); never make a capturing lambda a coroutine (the
 // captures live in the lambda object, not in the frame); never co_await in the same full
 // expression as a capturing lambda temporary (GCC 12 frees such a frame twice). Pass state in
 // as parameters of a plain member or free function instead. `make test` checks the first two
-// with the coroutine check (tools/check-coroutines).
+// (tools/check-coroutines.py).
 #include <coroutine>
 #include <cstdint>
 #include <functional>
