@@ -5,12 +5,12 @@
 #include <string>
 
 #include "characters/DialogueManager.h"
-#include "core/EventPanel.h"
-#include "core/GlobalMemery.h"
-#include "core/MessageManager.h"
-#include "core/MessageText.h"
-#include "core/Player.h"
-#include "core/Timer.h"
+#include "core/calendar/GlobalMemery.h"
+#include "core/calendar/Timer.h"
+#include "core/interface/EventPanel.h"
+#include "core/interface/MessageManager.h"
+#include "core/interface/MessageText.h"
+#include "core/player/Player.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Game.h"
+#include "core/scenes/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

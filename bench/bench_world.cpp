@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Game.h"
-#include "core/GameManager.h"
-#include "core/InteractiveManager.h"
-#include "core/LoadGame.h"
-#include "core/PlaceManager.h"
+#include "core/hub/InteractiveManager.h"
+#include "core/menu/LoadGame.h"
+#include "core/places/PlaceManager.h"
+#include "core/run/GameManager.h"
+#include "core/scenes/Game.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "core/scenes/Game.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
-  libpugixml-dev libcereal-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei)
+  libpugixml-dev libcereal-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei
+  python3 clang-tidy clang-tools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

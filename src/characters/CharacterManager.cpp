@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "core/GameManager.h"
-#include "core/Timer.h"
+#include "characters/CharacterSaver.h"
+#include "core/calendar/Timer.h"
+#include "core/run/GameManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"
@@ -19,6 +20,12 @@ void CharacterManager::start() {
   };
   if (GameManager::Instance) GameManager::Instance->AddSchoolYearBegginEvent(recover);
   if (Timer::Instance) Timer::Instance->AddAfterDayPassEvent(recover);
+}
+
+Character* CharacterManager::GetCharacter(const std::string& name) {
+  for (Character& c : CharacterList)
+    if (c.characterName == name) return &c;
+  return nullptr;
 }
 
 void CharacterManager::初始化() {

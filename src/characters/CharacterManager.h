@@ -1,35 +1,30 @@
 #pragma once
 // STAND-IN for the registry of the world's persons, with the least behaviour the run needs
-// until the characters are built: the player's single or lover state, saved whole in
-// "/character.save", and the new-game, day-pass and school-year entry points, which only write
-// a log line. The person records, the activities and the relationship steps come with the
-// characters themselves.
-#include <cereal/types/string.hpp>
+// until the characters are built: the list of persons (empty in play; tests fill it) with the
+// look-up by name, the player's single or lover state, saved whole in "/character.save", and
+// the new-game, day-pass and school-year entry points, which only write a log line. Reading
+// the persons, the activities and the relationship steps come with the characters themselves.
 #include <string>
+#include <vector>
 
+#include "characters/Character.h"
 #include "engine/Component.h"
 #include "engine/Instance.h"
 
 namespace game {
-
-// The record of "/character.save". The list of persons joins it with the characters.
-struct CharacterSaver {
-  bool IsSingle = true;
-  std::string CurrentLoverName;  // empty while single
-
-  template <class A>
-  void serialize(A& a) {
-    a(IsSingle, CurrentLoverName);
-  }
-};
 
 class CharacterManager : public engine::Component {
  public:
   static inline engine::InstanceSlot<CharacterManager> Instance;
   static constexpr const char* kSaveFile = "/character.save";
 
+  // Every person of the world, in document order.
+  std::vector<Character> CharacterList;
   bool IsSingle = true;
   std::string CurrentLoverName;
+
+  // The first person of that name, or null.
+  Character* GetCharacter(const std::string& name);
 
   // New-game set-up: single, no lover, patience and places of the day.
   void 初始化();

@@ -1,6 +1,6 @@
 #include "characters/DialogueManager.h"
 
-#include "core/MessageManager.h"
+#include "core/interface/MessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

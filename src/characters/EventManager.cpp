@@ -1,6 +1,6 @@
 #include "characters/EventManager.h"
 
-#include "core/Timer.h"
+#include "core/calendar/Timer.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -14,6 +14,13 @@ void EventManager::start() {
   else
     engine::Log::warning(
         "EventManager: no timer in this scene; the place events are not re-rolled");
+}
+
+const std::vector<EventInfo>* EventManager::GetCurrentActiveEventByPlaceName(
+    const std::string& place) const {
+  for (const PlaceEvent& p : PlaceEventList)
+    if (p.PlaceName == place) return &p.CurrentActiveEvent;
+  return nullptr;
 }
 
 void EventManager::CheckAllPlaceEvent() {

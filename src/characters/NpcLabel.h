@@ -1,27 +1,26 @@
 #pragma once
 // STAND-IN for a clickable person or object label, with the least behaviour the hub's tap
-// routing needs until the labels are built: it is active while the protagonist stands in its
-// trigger area, and a click on it only writes a log line. Speech, option lists and the
-// activities come with the characters.
+// routing needs until the labels are built: it is usable while the protagonist stands in its
+// trigger area (as every talking area is), and a click on it only writes a log line. Speech,
+// option lists and the activities come with the characters.
 #include <string>
 
 #include "core/Types.h"
-#include "engine/Component.h"
+#include "core/hub/TalkingArea.h"
 
 namespace game {
 
-class NpcLabel : public engine::Component {
+class NpcLabel : public TalkingArea {
  public:
   NpcLabelType labelType = NpcLabelType::Item;
   std::string CharacterName;  // the person's or object's name
 
-  bool IsActive = false;
-
   // A tap on the label while it is active.
-  void IsClick();
+  virtual void IsClick();
 
-  void onTriggerEnter2D(engine::Collider2D& other) override;
-  void onTriggerExit2D(engine::Collider2D& other) override;
+  void Serve() override { IsClick(); }
+  // After a label, taps walk the protagonist but serve no thing for a moment.
+  bool LocksTapsAfterServing() const override { return true; }
 };
 
 }  // namespace game

@@ -4,7 +4,14 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
+
+// A template: makes a fresh, wired object tree under a parent and returns its root.
+using UiTemplate = std::function<engine::GameObject*(engine::GameObject*)>;
 
 enum class MainCharacterName { Pipi = 0, Xiaohu = 1, Feifei = 2 };
 

@@ -9,12 +9,27 @@
 //   co_await Wait::until(pred);    // checked once a frame, from the next frame on
 //   co_await Wait::endOfFrame();   // the end of this frame, after the late step
 //   co_await handle;               // until another started sequence ends or is stopped
+// and, from the headers of the same names:
+//   T v = co_await task;               // Task.h: a nested sequence that gives a value
+//   T v = co_await answer.next();      // Answer.h: a value some listener gives later
+//   co_await Wait::any(a, b) / all();  // WaitGroup.h: the first of several, or all of them
+//   co_await Tween(s, apply);          // Tween.h: apply(t) each frame, t from 0 to exactly 1
+//
+// Whose sequence it is. A sequence that runs on its own component is a plain member coroutine,
+// started there with startSequence(Member()): it uses `this` freely and checks nothing of
+// itself, since the engine stops it (its frame freed, its locals destroyed) when the
+// component's object is deactivated or destroyed, and a component is freed only at the end of
+// a frame. Other objects it touches it holds by Handle and checks after every wait. A static
+// runner that takes its component by Handle and checks it after every wait is only for a
+// sequence that runs on another component than its own (a panel's animation, which the caller
+// starts on itself or awaits in a sequence of its own).
 //
 // Rules that keep the compiler from betraying a sequence: take arguments by value (a reference
 // parameter dangles once the caller returns); never make a capturing lambda a coroutine (the
 // captures live in the lambda object, not in the frame); never co_await in the same full
 // expression as a capturing lambda temporary (GCC 12 frees such a frame twice). Pass state in
-// as parameters of a plain member or free function instead.
+// as parameters of a plain member or free function instead. `make test` checks the first two
+// (tools/check-coroutines.py).
 #include <coroutine>
 #include <cstdint>
 #include <functional>

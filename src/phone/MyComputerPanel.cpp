@@ -1,11 +1,11 @@
 #include "phone/MyComputerPanel.h"
 
-#include "core/Authored.h"
-#include "core/GameManager.h"
-#include "core/MessageManager.h"
-#include "core/SceneWidgets.h"
-#include "core/SoundManager.h"
-#include "core/UIAnimation.h"
+#include "core/interface/MessageManager.h"
+#include "core/interface/SceneWidgets.h"
+#include "core/interface/SoundManager.h"
+#include "core/interface/UIAnimation.h"
+#include "core/run/GameManager.h"
+#include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -36,6 +36,11 @@ void MyComputerPanel::CloseComputer() {
     gameObject().setActive(false);
 }
 
+void MyComputerPanel::OpenProgram(const std::string& templateName) {
+  Click();
+  Programs.Build(templateName, ExePanel ? ExePanel : &gameObject());
+}
+
 void MyComputerPanel::OpenXuankeSystem() {
   Click();
   if (!IsSelectCourSystemActive) {
@@ -61,15 +66,17 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   root->addComponent<UIAnimation>();
   auto* panel = root->addComponent<MyComputerPanel>();
   engine::Handle<MyComputerPanel> h(panel);
-  w::label("Title", root, {0, 230}, {800, 60}, a.getString("TitleText", "电脑"), 32);
-  w::button("XuankeButton", root, {0, 40}, {320, 90}, a.getString("XuankeText", "选课系统"),
+  w::label("Title", root, {0, 230}, {800, 60}, a.getText("TitleText"), 32);
+  w::button("XuankeButton", root, {0, 40}, {320, 90}, a.getText("XuankeText"),
             a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), [h] {
               if (h) h->OpenXuankeSystem();
             });
-  w::button("CloseButton", root, {360, 230}, {120, 60}, a.getString("CloseText", "关闭"),
+  w::button("CloseButton", root, {360, 230}, {120, 60}, a.getText("CloseText"),
             a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
               if (h) h->CloseComputer();
             });
+  // The program windows open over the window's own buttons.
+  panel->ExePanel = w::fullScreen("ExePanel", root);
   root->setActive(false);
   return root;
 }

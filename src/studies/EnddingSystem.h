@@ -2,21 +2,13 @@
 // The menu's gallery of endings and achievements. For now only what the menu reads from it:
 // the list of endings with the protagonist each belongs to and whether it has been achieved.
 // Reading "/achivement.save", merging the setting documents and drawing the pages come later.
-#include <string>
 #include <vector>
 
 #include "core/Types.h"
 #include "engine/Component.h"
+#include "studies/Endding.h"
 
 namespace game {
-
-// One ending as the gallery keeps it.
-struct Endding {
-  std::string EnddingName;
-  std::string EnddingRequirment;
-  MainCharacterName EnddingBelongTo = MainCharacterName::Pipi;
-  bool IsEnddingAchived = false;
-};
 
 class EnddingSystem : public engine::Component {
  public:

@@ -1,7 +1,7 @@
 #include "studies/OfficeManager.h"
 
-#include "core/GameManager.h"
-#include "core/Timer.h"
+#include "core/calendar/Timer.h"
+#include "core/run/GameManager.h"
 #include "engine/Log.h"
 
 namespace game {

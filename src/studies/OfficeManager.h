@@ -3,16 +3,9 @@
 // needs until the office is built: the office is created at a new game and rebuilt from its
 // saved record at load, and its day handlers are subscribed; each only writes a log line. The
 // career record and the task board come with the office itself.
-#include <utility>
+#include "studies/StudentInformation.h"
 
 namespace game {
-
-// The office's career record, saved inside the game manager's record. Its fields come with
-// the office; until then it holds nothing.
-struct StudentInformation {
-  template <class A>
-  void serialize(A&) {}
-};
 
 // A plain object held by the game manager in the third world.
 class OfficeManager {

@@ -1,17 +1,15 @@
 #include "studies/StudentUnion.h"
 
-#include "core/Player.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
+#include "core/hub/InteractiveManager.h"
+#include "engine/Log.h"
 
 namespace game {
 
-void StudentUnion::onTriggerEnter2D(engine::Collider2D& other) {
-  if (other.gameObject().getComponent<Player>()) IsActive = true;
-}
-
-void StudentUnion::onTriggerExit2D(engine::Collider2D& other) {
-  if (other.gameObject().getComponent<Player>()) IsActive = false;
+void StudentUnion::Serve() {
+  if (InteractiveManager::Instance)
+    InteractiveManager::Instance->OpenStudentUnionPanel();
+  else
+    engine::Log::warning("StudentUnion: no hub in this scene to open the office");
 }
 
 }  // namespace game

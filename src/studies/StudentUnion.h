@@ -1,17 +1,14 @@
 #pragma once
 // STAND-IN for the door of the student-union office in the third world, with the least
-// behaviour the hub's tap routing needs: it is active while the protagonist stands in its
-// trigger area, and the hub opens the office panel when it is tapped.
-#include "engine/Component.h"
+// behaviour the hub's tap routing needs: it is usable while the protagonist stands in its
+// trigger area (as every talking area is), and a tap on it opens the office panel.
+#include "core/hub/TalkingArea.h"
 
 namespace game {
 
-class StudentUnion : public engine::Component {
+class StudentUnion : public TalkingArea {
  public:
-  bool IsActive = false;
-
-  void onTriggerEnter2D(engine::Collider2D& other) override;
-  void onTriggerExit2D(engine::Collider2D& other) override;
+  void Serve() override;
 };
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "core/GameManager.h"
+#include "core/run/GameManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"
 #include "phone/MyComputerPanel.h"
+#include "studies/SubjectManagerSaver.h"
 
 namespace game {
 
@@ -26,6 +27,14 @@ void SubjectManager::初始化() {
 }
 
 void SubjectManager::OpenSelectCourseSystem() { MyComputerPanel::SelectCourseSystemSetActive(); }
+
+int SubjectManager::GetCurrentNotPassSubject() const {
+  int count = 0;
+  for (const auto* list : {&SemesterSubjectList, &SelectCourseThisSemester})
+    for (const Subject& s : *list)
+      if (s.GetMasteryLevel() < 60) ++count;
+  return count;
+}
 
 void SubjectManager::NextSemester() {
   const int year =

@@ -1,24 +1,29 @@
 #pragma once
 // STAND-IN for the studies service, with the least behaviour the run needs until the studies
 // are built: course selection is offered on the desk computer at a new game and at every
-// school-year start, the record of "/subject.save" is written and read whole, and the switch to
-// a new year only writes a log line. Subjects, electives, exams and theses come with the
-// studies themselves.
+// school-year start, this year's subjects (none in play; tests fill them) answer how many are
+// below the pass line, the record of "/subject.save" is written and read whole, and the switch
+// to a new year only writes a log line. Reading the subjects, electives, exams and theses come
+// with the studies themselves.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Instance.h"
+#include "studies/Subject.h"
 
 namespace game {
-
-// The record of "/subject.save". Its lists join it with the studies.
-struct SubjectManagerSaver {
-  template <class A>
-  void serialize(A&) {}
-};
 
 class SubjectManager : public engine::Component {
  public:
   static inline engine::InstanceSlot<SubjectManager> Instance;
   static constexpr const char* kSaveFile = "/subject.save";
+
+  // This school year's required subjects and the electives chosen for it.
+  std::vector<Subject> SemesterSubjectList;
+  std::vector<Subject> SelectCourseThisSemester;
+
+  // How many of this year's subjects and electives are below the pass line (mastery 60).
+  int GetCurrentNotPassSubject() const;
 
   // New-game set-up: the year's subjects, with course selection offered.
   void 初始化();

@@ -24,6 +24,6 @@ class ThesisDefense : public engine::Component {
 };
 
 // The defence panel under `parent`, its content hidden until the defence begins.
-engine::GameObject* buildThesisDefenseStandIn(engine::GameObject* parent);
+engine::GameObject* buildThesisDefense(engine::GameObject* parent);
 
 }  // namespace game

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "characters/DialogueManager.h"
-#include "core/GameManager.h"
-#include "core/MessageManager.h"
-#include "core/MessageText.h"
-#include "core/Player.h"
-#include "core/SoundManager.h"
-#include "core/Timer.h"
+#include "core/calendar/Timer.h"
+#include "core/interface/MessageManager.h"
+#include "core/interface/MessageText.h"
+#include "core/interface/SoundManager.h"
+#include "core/player/Player.h"
+#include "core/run/GameManager.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -16,22 +16,22 @@
 #include "characters/CharacterManager.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
-#include "core/BlackCover.h"
-#include "core/GameCover.h"
-#include "core/GameManager.h"
-#include "core/GlobalMemery.h"
-#include "core/InteractiveManager.h"
-#include "core/MessageManager.h"
-#include "core/MyBed.h"
-#include "core/MyBedPanel.h"
-#include "core/MyTable.h"
-#include "core/MyTablePanel.h"
-#include "core/PlaceData.h"
-#include "core/PlaceManager.h"
-#include "core/Player.h"
-#include "core/SoundManager.h"
-#include "core/Templates.h"
-#include "core/Timer.h"
+#include "core/calendar/BlackCover.h"
+#include "core/calendar/GlobalMemery.h"
+#include "core/calendar/Timer.h"
+#include "core/hub/InteractiveManager.h"
+#include "core/hub/MyBed.h"
+#include "core/hub/MyBedPanel.h"
+#include "core/hub/MyTable.h"
+#include "core/hub/MyTablePanel.h"
+#include "core/interface/MessageManager.h"
+#include "core/interface/SoundManager.h"
+#include "core/interface/Templates.h"
+#include "core/places/PlaceData.h"
+#include "core/places/PlaceManager.h"
+#include "core/player/Player.h"
+#include "core/run/GameCover.h"
+#include "core/run/GameManager.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -47,7 +47,7 @@
 #include "engine/ui/Text.h"
 #include "phone/MyComputerPanel.h"
 #include "studies/AchivementSystem.h"
-#include "studies/ExamStandIn.h"
+#include "studies/ExamPanel.h"
 #include "studies/SubjectManager.h"
 
 namespace game::testing {
@@ -143,7 +143,7 @@ class RunWorld : public ::testing::Test {
 
     deskPanel = buildMyTablePanel(canvas)->getComponent<MyTablePanel>();
     bedPanel = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
-    exam = buildExamStandInPanel(canvas);
+    exam = buildExamPanel(canvas);
     cover = buildGameCover(canvas, intro)->getComponent<GameCover>();
 
     GameObject* layer = GameObject::createUi("MessageLayer", canvas);

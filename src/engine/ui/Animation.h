@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/ui/Signal.h"
+#include "engine/Signal.h"
 
 namespace engine::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A push button: a press and a release over it while interactable make a click.
+#include "engine/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace engine::ui {
 

@@ -4,8 +4,8 @@
 // the edit. `text` may be assigned from code at any time; that notifies nobody.
 #include <string>
 
+#include "engine/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {

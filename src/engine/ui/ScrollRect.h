@@ -5,8 +5,8 @@
 // viewport clips what is drawn and hit. Normalised positions: 0 is the bottom / left end,
 // 1 the top / right end.
 #include "engine/Handle.h"
+#include "engine/Signal.h"
 #include "engine/ui/PointerTarget.h"
-#include "engine/ui/Signal.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 // The handle object (usually a child of a "sliding area" child) has its anchors set from value
 // and size; its offsets stay as authored. Pressing the bar off the handle jumps there;
 // dragging moves the handle.
+#include "engine/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace engine::ui {
 

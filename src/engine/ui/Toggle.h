@@ -1,7 +1,7 @@
 #pragma once
 // An on/off switch: a click flips it. Its check mark graphic is shown only while on.
+#include "engine/Signal.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
 
 namespace engine::ui {
 

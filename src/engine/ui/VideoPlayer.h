@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/ui/Signal.h"
+#include "engine/Signal.h"
 
 namespace engine::ui {
 

@@ -1,0 +1,12 @@
+#pragma once
+// One place where a person may show up, with its weight in the daily roll.
+#include <string>
+
+namespace game {
+
+struct AppearPlace {
+  std::string PlaceName;  // a place's name as the places name themselves
+  float Rate = 0;
+};
+
+}  // namespace game

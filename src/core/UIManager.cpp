@@ -1,2 +1,0 @@
-#include "core/UIManager.h"
-// UIManager has no behaviour beyond claiming its instance (see the header).

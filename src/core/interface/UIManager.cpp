@@ -1,0 +1,2 @@
+#include "core/interface/UIManager.h"
+// UIManager has no behaviour beyond claiming its instance (see the header).

@@ -1,0 +1,233 @@
+#include "core/places/PlaceData.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "characters/NpcLabel.h"
+#include "core/hub/MyBed.h"
+#include "core/hub/MyTable.h"
+#include "core/places/GameScenes.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/TextMesh.h"
+
+namespace game {
+
+namespace {
+
+// Number attributes: absent gives the default silently, malformed ones are logged.
+float floatAttr(pugi::xml_node n, const char* name, float def, const std::string& where) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) return def;
+  const char* s = a.value();
+  float v = def;
+  auto [end, ec] = std::from_chars(s, s + std::strlen(s), v);
+  if (ec != std::errc() || end != s + std::strlen(s)) {
+    engine::Log::warning(where + ": " + name + "=\"" + s + "\" is not a number");
+    return def;
+  }
+  return v;
+}
+
+int intAttr(pugi::xml_node n, const char* name, int def, const std::string& where) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) return def;
+  const char* s = a.value();
+  int v = def;
+  auto [end, ec] = std::from_chars(s, s + std::strlen(s), v);
+  if (ec != std::errc() || end != s + std::strlen(s)) {
+    engine::Log::warning(where + ": " + name + "=\"" + s + "\" is not a whole number");
+    return def;
+  }
+  return v;
+}
+
+bool boolAttr(pugi::xml_node n, const char* name, bool def, const std::string& where) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) return def;
+  std::string s = a.value();
+  if (s == "true" || s == "True" || s == "1") return true;
+  if (s == "false" || s == "False" || s == "0") return false;
+  engine::Log::warning(where + ": " + name + "=\"" + s + "\" is not true or false");
+  return def;
+}
+
+std::optional<AreaData> areaChild(pugi::xml_node place, const char* name, AreaData def,
+                                  const std::string& where) {
+  pugi::xml_node n = place.child(name);
+  if (!n) return std::nullopt;
+  AreaData a;
+  a.position = {floatAttr(n, "X", def.position.x, where), floatAttr(n, "Y", def.position.y, where)};
+  a.size = {floatAttr(n, "Width", def.size.x, where), floatAttr(n, "Height", def.size.y, where)};
+  return a;
+}
+
+bool parseKind(const std::string& s, NpcLabelType& out) {
+  if (s == "Character")
+    out = NpcLabelType::Character;
+  else if (s == "Item")
+    out = NpcLabelType::Item;
+  else if (s == "Nobody")
+    out = NpcLabelType::Nobody;
+  else
+    return false;
+  return true;
+}
+
+engine::GameObject* areaObject(engine::GameObject* parent, const char* name, const AreaData& a,
+                               bool trigger) {
+  engine::GameObject* o = engine::GameObject::create(name, parent);
+  o->transform().localPosition = {a.position.x, a.position.y, 0};
+  auto* c = o->addComponent<engine::Collider2D>();
+  c->size = a.size;
+  c->isTrigger = trigger;
+  return o;
+}
+
+// The picture of a label, the desk or the bed, looked up by its name (a named placeholder when
+// the picture is not supplied).
+void picture(engine::GameObject* o, const std::string& sprite, engine::Vec2 size) {
+  auto* sr = o->addComponent<engine::ui::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = size;
+  sr->sortingOrder = 0;
+}
+
+}  // namespace
+
+bool parseLabelDisplayType(const std::string& name, LabelDisplayType& out) {
+  static const std::pair<const char*, LabelDisplayType> kNames[] = {
+      {"Always", LabelDisplayType::Always},
+      {"Random", LabelDisplayType::Random},
+      {"Event", LabelDisplayType::Event},
+      {"Character", LabelDisplayType::Character},
+      {"Year", LabelDisplayType::Year}};
+  for (auto& [n, t] : kNames)
+    if (name == n) {
+      out = t;
+      return true;
+    }
+  return false;
+}
+
+const LabelData* PlaceData::findLabel(const std::string& name) const {
+  for (const LabelData& l : Labels)
+    if (l.Name == name) return &l;
+  return nullptr;
+}
+
+std::optional<PlaceData> parsePlace(pugi::xml_node node) {
+  PlaceData d;
+  d.PlaceName = node.attribute("Name").value();
+  if (d.PlaceName.empty()) {
+    engine::Log::error("A place without a Name is left out");
+    return std::nullopt;
+  }
+  const std::string where = "Place " + d.PlaceName;
+  d.IsCameraFix = boolAttr(node, "CameraFix", false, where);
+  d.CameraMinX = floatAttr(node, "CameraMinX", 0, where);
+  d.CameraMaxX = floatAttr(node, "CameraMaxX", 0, where);
+  std::string openType = node.attribute("OpenType").as_string("Always");
+  if (openType != "Always")
+    engine::Log::warning(where + ": unknown OpenType \"" + openType + "\", taken as Always");
+  d.PlaceOpenTime = intAttr(node, "OpenTime", 0, where);
+  d.PlaceCloseTime = intAttr(node, "CloseTime", 24, where);
+  d.IsDayNightChange = boolAttr(node, "DayNightChange", false, where);
+  d.BackgroundSprite = node.attribute("Background").value();
+  if (auto bg = areaChild(node, "Background", d.Background, where)) d.Background = *bg;
+  d.LeftWall = areaChild(node, "LeftWall", {{-9, 0}, {1, 20}}, where);
+  d.RightWall = areaChild(node, "RightWall", {{9, 0}, {1, 20}}, where);
+  d.Desk = areaChild(node, "Desk", {{0, 0}, {2, 2}}, where);
+  d.Bed = areaChild(node, "Bed", {{0, 0}, {2, 2}}, where);
+
+  for (pugi::xml_node g : node.children("Group")) {
+    LabelGroupData group;
+    std::string type = g.attribute("Type").as_string("Always");
+    if (!parseLabelDisplayType(type, group.Type)) {
+      // Kept with a value no rule knows, so its labels stay hidden, as an unknown rule must.
+      engine::Log::warning(where + ": unknown group Type \"" + type + "\"; its labels stay hidden");
+      group.Type = static_cast<LabelDisplayType>(-1);
+    }
+    group.RandomRate = intAttr(g, "RandomRate", 0, where);
+    group.AbsentWhenEventHappen = boolAttr(g, "AbsentWhenEvent", false, where);
+    group.AbsentEventName = g.attribute("AbsentEvent").value();
+    group.AppearWhenEventHappen = boolAttr(g, "AppearWhenEvent", false, where);
+    group.AppearEventName = g.attribute("AppearEvent").value();
+    group.CharacterName = g.attribute("Character").value();
+    group.AppearYear = intAttr(g, "AppearYear", 1, where);
+    for (pugi::xml_node l : g.children("Label")) {
+      std::string name = l.attribute("Name").value();
+      if (name.empty()) {
+        engine::Log::warning(where + ": a label without a Name is left out");
+        continue;
+      }
+      group.LabelNames.push_back(name);
+      if (d.findLabel(name)) continue;  // a second rule over the same label
+      LabelData label;
+      label.Name = name;
+      label.Text = l.attribute("Text").as_string(name.c_str());
+      std::string kind = l.attribute("Kind").as_string("Item");
+      if (!parseKind(kind, label.Kind))
+        engine::Log::warning(where + ": label " + name + " has unknown Kind \"" + kind + "\"");
+      label.Position = {floatAttr(l, "X", 0, where), floatAttr(l, "Y", 0, where)};
+      label.TriggerSize = {floatAttr(l, "Width", 1, where), floatAttr(l, "Height", 1, where)};
+      if (pugi::xml_node opts = l.child("Options")) {
+        label.OptionsDocument = std::make_shared<pugi::xml_document>();
+        pugi::xml_node copy = label.OptionsDocument->append_copy(opts);
+        for (pugi::xml_node o : copy.children())
+          if (o.type() == pugi::node_element) label.Options.push_back(o);
+      }
+      d.Labels.push_back(std::move(label));
+    }
+    d.Groups.push_back(std::move(group));
+  }
+  return d;
+}
+
+engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data) {
+  using engine::GameObject;
+  GameObject* root = GameObject::create(data.PlaceName, holder);
+  // Fill the place's component before its first frame: build the children first.
+  GameObject* bg = GameObject::create("Background", root);
+  bg->transform().localPosition = {data.Background.position.x, data.Background.position.y, 0};
+  auto* sr = bg->addComponent<engine::ui::SpriteRenderer>();
+  sr->sprite = data.BackgroundSprite;
+  sr->size = data.Background.size;
+  sr->color = engine::Color{0.85f, 0.85f, 0.8f, 1};
+  sr->sortingOrder = -100;
+
+  if (data.LeftWall) areaObject(root, "LeftWall", *data.LeftWall, false);
+  if (data.RightWall) areaObject(root, "RightWall", *data.RightWall, false);
+  if (data.Desk) {
+    GameObject* desk = areaObject(root, "MyTable", *data.Desk, true);
+    picture(desk, "Enviroment/Labels/书桌", data.Desk->size);
+    attachMyTable(desk);
+  }
+  if (data.Bed) {
+    GameObject* bed = areaObject(root, "MyBed", *data.Bed, true);
+    picture(bed, "Enviroment/Labels/床", data.Bed->size);
+    attachMyBed(bed);
+  }
+
+  GameObject* labels = GameObject::create("Labels", root);
+  for (const LabelData& l : data.Labels) {
+    GameObject* o = areaObject(labels, l.Name.c_str(), {l.Position, l.TriggerSize}, true);
+    picture(o, "Enviroment/Labels/" + l.Name, l.TriggerSize * 0.8f);
+    GameObject* name = GameObject::create("Name", o);
+    name->transform().localPosition = {0, l.TriggerSize.y * 0.5f + 0.3f, 0};
+    auto* tm = name->addComponent<engine::ui::TextMesh>();
+    tm->text = l.Text;
+    tm->sortingOrder = 10;
+    auto* label = o->addComponent<NpcLabel>();
+    label->labelType = l.Kind;
+    label->CharacterName = l.Name;
+  }
+
+  auto* scene = root->addComponent<GameScenes>();
+  applyPlaceData(*scene, root, data);
+  return root;
+}
+
+}  // namespace game

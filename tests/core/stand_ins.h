@@ -1,0 +1,41 @@
+#pragma once
+// Records that tests put into the stand-ins of services built later (the characters, the place
+// events, the studies), so that the core's questions to them have answers.
+#include <string>
+#include <vector>
+
+#include "characters/Character.h"
+#include "characters/PlaceEvent.h"
+#include "studies/Subject.h"
+
+namespace game::testing {
+
+// A person who shows up today at `place`.
+inline Character personAt(const std::string& name, const std::string& place) {
+  Character c;
+  c.characterName = name;
+  MainPlace where;
+  where.IsAppearToday = true;
+  where.CurrentAppearPlace = {place, 1};
+  where.AppearPlaceList = {where.CurrentAppearPlace};
+  c.CharacterMainPlace = where;
+  return c;
+}
+
+// A place whose events of these names are on today.
+inline PlaceEvent eventsOnToday(const std::string& place, const std::vector<std::string>& names) {
+  PlaceEvent p;
+  p.PlaceName = place;
+  for (const std::string& n : names) p.CurrentActiveEvent.push_back({n});
+  p.EventInfoList = p.CurrentActiveEvent;
+  return p;
+}
+
+inline Subject subjectAt(const std::string& name, float mastery) {
+  Subject s;
+  s.SubjectName = name;
+  s.MasteryLevel = mastery;
+  return s;
+}
+
+}  // namespace game::testing
