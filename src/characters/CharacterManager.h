@@ -5,6 +5,7 @@
 // a log line. The person records, the activities and the relationship steps come with the
 // characters themselves.
 #include <cereal/types/string.hpp>
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -14,6 +15,7 @@ namespace game {
 
 // The record of "/character.save". The list of persons joins it with the characters.
 struct CharacterSaver {
+  static constexpr uint32_t kSaveVersion = 1;
   bool IsSingle = true;
   std::string CurrentLoverName;  // empty while single
 

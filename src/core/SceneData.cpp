@@ -1,11 +1,11 @@
 #include "core/SceneData.h"
 
-#include <charconv>
 #include <set>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Xml.h"
+#include "engine/XmlNumbers.h"
 
 namespace game {
 
@@ -13,17 +13,9 @@ namespace {
 
 using engine::Log;
 
+// Checked: a value that is not a finite number within the content's range is refused.
 float floatAttr(pugi::xml_node n, const char* name, float def, std::string_view where) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) return def;
-  std::string s = a.value();
-  float v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) {
-    Log::warning(std::string(where) + ": " + name + "=\"" + s + "\" is not a number");
-    return def;
-  }
-  return v;
+  return engine::xml::floatAttribute(n, name, def, where);
 }
 
 std::string text(pugi::xml_node n) { return engine::xml::innerText(n); }

@@ -37,6 +37,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Xml.h"
+#include "engine/XmlNumbers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -96,9 +97,10 @@ float outdoorSpeed(const std::string& sceneName) {
   constexpr float kDefault = 40;
   std::optional<std::string> text = engine::Resources::loadText("Scenes/" + sceneName);
   auto doc = text ? engine::xml::parse(*text, "Scenes/" + sceneName) : nullptr;
-  pugi::xml_attribute a = doc ? doc->child("Scene").child("OutdoorAttributes").attribute("Speed")
-                              : pugi::xml_attribute();
-  const float speed = a ? a.as_float(0) : 0;
+  pugi::xml_node box = doc ? doc->child("Scene").child("OutdoorAttributes") : pugi::xml_node();
+  const float speed =
+      engine::xml::floatAttribute(box, "Speed", 0, "world scene " + sceneName, 0,
+                                  engine::kContentLimit);
   if (!(speed > 0)) {
     engine::Log::warning("world scene " + sceneName +
                          ": no usable OutdoorAttributes Speed; the outdoor box slides at " +

@@ -4,6 +4,8 @@
 // school-year start, the record of "/subject.save" is written and read whole, and the switch to
 // a new year only writes a log line. Subjects, electives, exams and theses come with the
 // studies themselves.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Instance.h"
 
@@ -11,6 +13,7 @@ namespace game {
 
 // The record of "/subject.save". Its lists join it with the studies.
 struct SubjectManagerSaver {
+  static constexpr uint32_t kSaveVersion = 1;
   template <class A>
   void serialize(A&) {}
 };

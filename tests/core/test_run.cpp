@@ -180,8 +180,10 @@ TEST_F(RunTest, TheSaveWritesItsFilesInOrderWithTheSlotMarkedRightAfterTheGameRe
       if (line.find(file) != std::string::npos) order.push_back(file);
     if (line.find(settingsName) != std::string::npos) order.push_back("settings");
   }
-  const std::vector<std::string> expected = {"settings",      "/player.save", "/character.save",
-                                             "/subject.save", "/intera.save", "/achivement.save"};
+  // Last, the slot's flag is put back to what the files hold: no complete save of this run.
+  const std::vector<std::string> expected = {
+      "settings",     "/player.save",     "/character.save", "/subject.save",
+      "/intera.save", "/achivement.save", "settings"};
   EXPECT_EQ(order, expected);
 }
 
@@ -306,10 +308,11 @@ TEST_F(LoadTest, AMissingOrDamagedFileIsSkippedAndItsPartKeepsItsStartingValues)
 TEST_F(RunTest, TheAchievementRecordIsKeptWholeAcrossSaves) {
   // A record the gallery wrote: the registry must not lose it.
   const std::string stored = "the gallery's own record";
-  ASSERT_TRUE(engine::SaveFile::writePayload(path("/achivement.save"), stored));
+  constexpr uint32_t kVersion = AchivementSystem::kSaveVersion;
+  ASSERT_TRUE(engine::SaveFile::writePayload(path("/achivement.save"), stored, kVersion));
   startNewGame();
   gm->SaveAllDate();
-  EXPECT_EQ(engine::SaveFile::readPayload(path("/achivement.save")), stored);
+  EXPECT_EQ(engine::SaveFile::readPayload(path("/achivement.save"), kVersion), stored);
 }
 
 TEST_F(RunTest, TheEndsOfARunFallBehindTheCoverIntoTheMenu) {

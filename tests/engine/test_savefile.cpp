@@ -173,6 +173,7 @@ TEST_F(FilesTest, WriteAtomicFailureKeepsTheOldFile) {
 enum class Mood : int8_t { Calm, Tired = 7, Excited = -3 };
 
 struct Course {
+  static constexpr uint32_t kSaveVersion = 1;
   std::string name;
   float score = 0;
   template <class A>
@@ -183,6 +184,7 @@ struct Course {
 };
 
 struct PlayerRecord {
+  static constexpr uint32_t kSaveVersion = 1;
   std::string name;
   int64_t money = 0;
   double hours = 0;
@@ -198,6 +200,7 @@ struct PlayerRecord {
 };
 
 struct SmallRecord {
+  static constexpr uint32_t kSaveVersion = 1;
   std::string name;
   template <class A>
   void serialize(A& ar) {
@@ -206,6 +209,7 @@ struct SmallRecord {
 };
 
 struct WiderRecord {
+  static constexpr uint32_t kSaveVersion = 1;
   std::string name;
   std::vector<std::string> more;
   std::string tail;
@@ -277,19 +281,52 @@ TEST_F(SaveFileTest, EveryFlippedByteIsRefused) {
   EXPECT_TRUE(Log::contains("file holds", LogLevel::Warning));
 }
 
-TEST_F(SaveFileTest, OtherFormatVersionIsRefused) {
+// The same fields in a later layout of the record.
+struct PlayerRecordV2 : PlayerRecord {
+  static constexpr uint32_t kSaveVersion = 2;
+};
+
+TEST_F(SaveFileTest, EachRecordIsReadOnlyAtItsOwnVersion) {
   const std::string p = path("v.save");
-  ASSERT_TRUE(SaveFile::write(p, samplePlayer(), 2));
+  ASSERT_TRUE(SaveFile::write(p, PlayerRecordV2{samplePlayer()}));
   EXPECT_EQ(SaveFile::read<PlayerRecord>(p), std::nullopt);
-  EXPECT_TRUE(Log::contains("format version 2, expected 1", LogLevel::Warning));
-  EXPECT_EQ(SaveFile::read<PlayerRecord>(p, 2), samplePlayer());
+  EXPECT_TRUE(Log::contains("record version 2, expected 1", LogLevel::Warning));
+  EXPECT_EQ(SaveFile::read<PlayerRecordV2>(p), PlayerRecordV2{samplePlayer()});
+  EXPECT_EQ(SaveFile::stampOf(p)->version, 2u);
+}
+
+TEST_F(SaveFileTest, FilesOfTheFirstFrameLayoutAreStillRead) {
+  // "CSAV", u32 1, u64 length, u32 CRC-32 of the payload: what earlier builds wrote.
+  std::ostringstream out(std::ios::binary);
+  {
+    cereal::BinaryOutputArchive archive(out);
+    archive(samplePlayer());
+  }
+  const std::string payload = out.str();
+  std::string file = "CSAV";
+  const auto le = [&](uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) file += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  le(1, 4);
+  le(payload.size(), 8);
+  le(crc32(payload.data(), payload.size()), 4);
+  file += payload;
+  const std::string p = path("old.save");
+  spit(p, file);
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), samplePlayer());
+  EXPECT_EQ(SaveFile::stampOf(p)->saveNumber, 0u);
+  EXPECT_EQ(SaveFile::read<PlayerRecordV2>(p), std::nullopt);  // it was version 1
+  file[20] = static_cast<char>(file[20] ^ 1);
+  spit(p, file);
+  EXPECT_EQ(SaveFile::read<PlayerRecord>(p), std::nullopt);
+  EXPECT_TRUE(Log::contains("checksum", LogLevel::Warning));
 }
 
 TEST_F(SaveFileTest, LeftoverTemporaryDoesNotAffectTheSave) {
   const std::string p = path("c.save");
   ASSERT_TRUE(SaveFile::write(p, samplePlayer()));
   // A crash during the next save leaves a half-written temporary beside the good file.
-  spit(p + ".tmp", SaveFile::encode("half").substr(0, 10));
+  spit(p + ".tmp", SaveFile::encode("half", 1).substr(0, 10));
   EXPECT_EQ(SaveFile::read<PlayerRecord>(p), samplePlayer());
   PlayerRecord next = samplePlayer();
   next.money = 1;
@@ -301,14 +338,14 @@ TEST_F(SaveFileTest, LeftoverTemporaryDoesNotAffectTheSave) {
 TEST_F(SaveFileTest, HugeLengthFieldIsRefusedWithoutAllocating) {
   const std::string p = path("h.save");
   for (uint64_t length : {SaveFile::kMaxPayload + 1, uint64_t{1} << 62, ~uint64_t{0}}) {
-    std::string file = SaveFile::encode("abc");
-    for (int i = 0; i < 8; ++i) file[8 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+    std::string file = SaveFile::encode("abc", 1);
+    for (int i = 0; i < 8; ++i) file[20 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
     spit(p, file);
     Log::startCapture();
-    EXPECT_EQ(SaveFile::readPayload(p), std::nullopt);
+    EXPECT_EQ(SaveFile::readPayload(p, 1), std::nullopt);
     EXPECT_TRUE(Log::contains("over the limit", LogLevel::Warning)) << length;
   }
-  EXPECT_FALSE(SaveFile::writePayload(p, std::string(SaveFile::kMaxPayload + 1, 'x')));
+  EXPECT_FALSE(SaveFile::writePayload(p, std::string(SaveFile::kMaxPayload + 1, 'x'), 1));
 }
 
 TEST_F(SaveFileTest, RecordOfAnotherShapeIsRefused) {
@@ -322,7 +359,7 @@ TEST_F(SaveFileTest, RecordOfAnotherShapeIsRefused) {
   EXPECT_TRUE(Log::contains("longer than the record", LogLevel::Warning));
 
   // A valid frame whose payload claims an absurd string length.
-  ASSERT_TRUE(SaveFile::writePayload(p, std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8)));
+  ASSERT_TRUE(SaveFile::writePayload(p, std::string("\xff\xff\xff\xff\xff\xff\xff\x7f", 8), 1));
   EXPECT_EQ(SaveFile::read<SmallRecord>(p), std::nullopt);
 }
 

@@ -135,7 +135,7 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedWithAWarning) {
       "int\tbad int\t5x\n"
       "int\tempty int\t\n"
       "float\tbad float\tabc\n"
-      "long\tunknown type\t1\n"
+      "long\tdamaged type\t1\n"  // recovered: the value says what it is
       "string\tbad escape\t\\q\n"
       "string\ttrailing\tend\\\n"
       "string\ttoo\tmany\tfields\n"
@@ -148,8 +148,10 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedWithAWarning) {
   EXPECT_EQ(Settings::GetInt("good"), 6);
   EXPECT_EQ(Settings::GetString("ok"), "\t\\");
   EXPECT_TRUE(Settings::HasKey("99999999999"));
-  for (const char* key : {"bad int", "empty int", "bad float", "unknown type", "bad escape",
-                          "trailing", "too", "fields", "big"}) {
+  EXPECT_EQ(Settings::GetInt("damaged type", -1), 1);
+  EXPECT_TRUE(Log::contains("line 7 is damaged and was recovered", LogLevel::Warning));
+  for (const char* key : {"bad int", "empty int", "bad float", "bad escape", "trailing", "too",
+                          "fields", "big"}) {
     EXPECT_FALSE(Settings::HasKey(key)) << key;
   }
   for (int line : {4, 5, 6, 7, 8, 9, 10, 11, 15}) {
