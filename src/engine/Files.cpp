@@ -40,10 +40,13 @@ const char* env(const char* name) {
   return v && *v ? v : nullptr;
 }
 
+}  // namespace
+
 // A folder under the temporary folder that only this user can enter: <temp>/<name>-<uid>,
-// created with mode 0700 if missing. One that is a symlink, belongs to someone else or lets
-// others in is not used; a fresh private one is made instead, for this run only.
-fs::path privateTempFolder(const std::string& name) {
+// created with mode 0700 if missing. One that is a symlink or belongs to someone else is not
+// used, and a fresh private one is made instead, for this run only; one of ours that lets
+// others in is closed to them.
+fs::path Files::privateTempFolder(const std::string& name) {
   std::error_code ec;
   fs::path tmp = fs::temp_directory_path(ec);
   if (ec || tmp.empty()) tmp = "/tmp";
@@ -68,6 +71,8 @@ fs::path privateTempFolder(const std::string& name) {
   return base;
 }
 
+namespace {
+
 fs::path defaultFolder(const FilesState& s) {
   if (const char* dir = env("CAMPUS_DATA_DIR")) return dir;
   fs::path base;
@@ -83,7 +88,7 @@ fs::path defaultFolder(const FilesState& s) {
       base = fs::path(home) / ".local" / "share";
     } else {
       // The shared temporary folder is open to every user: keep to a folder of our own there.
-      const fs::path folder = privateTempFolder(s.org.empty() ? s.app : s.org) / s.app;
+      const fs::path folder = Files::privateTempFolder(s.org.empty() ? s.app : s.org) / s.app;
       Log::warning("no home folder; keeping data under " + folder.string());
       return folder;
     }

@@ -24,6 +24,9 @@ class Files {
   static void setDataFolder(const std::filesystem::path& folder);
   // The <org>/<app> part of the default folder: "campus-life" / "campus" unless changed.
   static void setAppName(std::string_view org, std::string_view app);
+  // The base of the folder used without a home: <temp>/<name>-<uid>, private to the user as
+  // dataFolder() describes (a fresh private folder when that one cannot be had).
+  static std::filesystem::path privateTempFolder(const std::string& name);
   // dataFolder() as a string without a trailing '/', so callers write
   // persistentPath() + "/player.save".
   static std::string persistentPath();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -158,6 +161,72 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedWithAWarning) {
     EXPECT_TRUE(Log::contains("line " + std::to_string(line) + " ", LogLevel::Warning)) << line;
   }
   EXPECT_FALSE(Log::contains("line 2 "));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndWhatItStillHoldsIsRecovered) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> recovered;
+  };
+  const std::string good = "int\t有存档3.0\t1\nstring\t主角\tXiaohu\n";
+  const Case cases[] = {
+      {"a damaged line", good + "int\t音效\t\x01\x02\n", {"有存档3.0", "主角"}},
+      {"the flag's type word damaged", "i\x7ft\t有存档3.0\t1\nstring\t主角\tXiaohu\n",
+       {"有存档3.0", "主角"}},
+      // Over the limit: what fits is read, the line cut at the limit is not.
+      {"too large", good + std::string(Settings::kMaxFileSize, 'x') + "\n", {"有存档3.0", "主角"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = makeDir();
+    Files::setDataFolder(folder);
+    writeFile(c.text);
+    restart();
+    for (const std::string& key : c.recovered) EXPECT_TRUE(Settings::HasKey(key)) << key;
+    EXPECT_EQ(Settings::GetInt("有存档3.0", -1), 1);
+    EXPECT_EQ(Settings::GetString("主角"), "Xiaohu");
+    // The damaged file is kept whole under another name; the recovered settings are written.
+    std::ifstream aside(folder / "settings.ini.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+    restart();
+    EXPECT_EQ(Settings::GetString("主角"), "Xiaohu");
+    EXPECT_TRUE(Log::contains("kept as", LogLevel::Warning));
+  }
+}
+
+TEST_F(SettingsTest, WhatCannotBeReadIsMovedAsideWithoutEverBlocking) {
+  // A pipe at the settings' path: never opened, so it cannot block; the game goes on from the
+  // defaults and writes its settings to a new file.
+  ASSERT_EQ(mkfifo(Settings::filePath().c_str(), 0600), 0);
+  restart();
+  EXPECT_FALSE(Settings::HasKey("有存档3.0"));
+  Settings::SetInt("有存档3.0", 0);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "settings.ini.damaged"));
+  EXPECT_TRUE(fs::is_regular_file(Settings::filePath()));
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
+  const std::string damaged = "int\t主角\tnot a number\n";
+  writeFile(damaged);
+  // Every name it could be moved to is taken.
+  std::ofstream(dir_ / "settings.ini.damaged") << "taken";
+  for (int n = 2; n < 1000; ++n)
+    std::ofstream(dir_ / ("settings.ini.damaged-" + std::to_string(n))) << "taken";
+  restart();
+  Settings::SetInt("有存档3.0", 1);
+  EXPECT_EQ(Settings::GetInt("有存档3.0"), 1);  // for this run
+  std::ifstream in(Settings::filePath(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  EXPECT_TRUE(Log::contains("not written over", LogLevel::Error));
+}
+
+TEST(SettingsParseTest, CountsWhatATextHolds) {
+  const Settings::Parsed p =
+      Settings::parse("# header\nint\ta\t1\nint\ta\t2\nxx\tb\t2.5\nfloat\tc\tbad\n\n");
+  EXPECT_EQ(p.entries, 2u);  // a (twice) and b
+  EXPECT_EQ(p.damagedLines, 2u);
+  EXPECT_EQ(p.recovered, 1u);
 }
 
 TEST_F(SettingsTest, EachDataFolderHasItsOwnSettings) {
