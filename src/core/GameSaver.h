@@ -48,6 +48,8 @@ struct GameManagerSaver {
   // what would overflow the next night's sums, a discount that is a fraction.
   void checkRange(engine::RecordCheck& c) const {
     constexpr int kLimit = 1000000;
+    // A handful of named health conditions run at a time.
+    c.within("BuffList.size", BuffList.size(), size_t{0}, size_t{1000});
     for (const Buff& b : BuffList) c.within("BuffList.BuffRemain", b.BuffRemain, 0, kLimit);
     c.within("CurrentYear", static_cast<int>(CurrentYear), static_cast<int>(SchoolYear::第一学年),
              static_cast<int>(SchoolYear::第七学年));

@@ -28,8 +28,15 @@ struct InteractiveManagerDateSaver {
     a(MailistName, RecieveMailFirstSentenceList, CharacterThatHaveCompress, 篮球赛胜率,
       CurrentWinRate, CurrentWinPoint);
   }
-  // The rates have no upper bound in play; all three stay far from overflowing their sums.
+  // The rates have no upper bound in play; all three stay far from overflowing their sums. The
+  // lists hold the campus's people and the chats of a few years: tens to hundreds of entries.
   void checkRange(engine::RecordCheck& c) const {
+    constexpr size_t kEntries = 100000;
+    c.within("MailistName.size", MailistName.size(), size_t{0}, kEntries);
+    c.within("RecieveMailFirstSentenceList.size", RecieveMailFirstSentenceList.size(), size_t{0},
+             kEntries);
+    c.within("CharacterThatHaveCompress.size", CharacterThatHaveCompress.size(), size_t{0},
+             kEntries);
     constexpr int kLimit = 1000000000;
     c.within("篮球赛胜率", 篮球赛胜率, -kLimit, kLimit);
     c.within("CurrentWinRate", CurrentWinRate, -kLimit, kLimit);

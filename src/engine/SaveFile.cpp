@@ -36,50 +36,69 @@ std::string SaveFile::encode(std::string_view payload, uint32_t version, uint64_
   return out;
 }
 
-std::optional<SaveFile::Frame> SaveFile::parseFrame(std::string_view file, std::string* why) {
-  const auto refuse = [&](std::string reason) -> std::optional<Frame> {
+namespace {
+
+// The header's fields, not yet checked against the payload.
+struct Header {
+  SaveFile::Stamp stamp;
+  size_t size = 0;  // of the header itself
+  uint64_t length = 0;
+  uint32_t crc = 0;
+  uint32_t layout = 0;
+};
+
+std::optional<Header> parseHeader(std::string_view file, std::string* why) {
+  const auto refuse = [&](std::string reason) -> std::optional<Header> {
     if (why) *why = std::move(reason);
     return std::nullopt;
   };
   if (file.size() < 8) return refuse("the file is truncated (no complete header)");
-  if (std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) {
+  if (std::memcmp(file.data(), SaveFile::kMagic, sizeof SaveFile::kMagic) != 0) {
     return refuse("not a save file (wrong magic)");
   }
-  const auto layout = static_cast<uint32_t>(getLe(file, 4, 4));
-  Frame frame;
-  size_t header = 0;
-  uint64_t length = 0;
-  uint32_t crc = 0;
-  uint32_t expected = 0;
-  if (layout == 1) {
+  Header h;
+  h.layout = static_cast<uint32_t>(getLe(file, 4, 4));
+  if (h.layout == 1) {
     // The first layout: its one version field was the version of every record, always 1.
-    header = kFirstLayoutHeaderSize;
-    if (file.size() < header) return refuse("the file is truncated (no complete header)");
-    frame.stamp = {1, 0};
-    length = getLe(file, 8, 8);
-    crc = static_cast<uint32_t>(getLe(file, 16, 4));
-  } else if (layout == kFrameLayout) {
-    header = kHeaderSize;
-    if (file.size() < header) return refuse("the file is truncated (no complete header)");
-    frame.stamp = {static_cast<uint32_t>(getLe(file, 8, 4)), getLe(file, 12, 8)};
-    length = getLe(file, 20, 8);
-    crc = static_cast<uint32_t>(getLe(file, 28, 4));
+    h.size = SaveFile::kFirstLayoutHeaderSize;
+    if (file.size() < h.size) return refuse("the file is truncated (no complete header)");
+    h.stamp = {1, 0};
+    h.length = getLe(file, 8, 8);
+    h.crc = static_cast<uint32_t>(getLe(file, 16, 4));
+  } else if (h.layout == SaveFile::kFrameLayout) {
+    h.size = SaveFile::kHeaderSize;
+    if (file.size() < h.size) return refuse("the file is truncated (no complete header)");
+    h.stamp = {static_cast<uint32_t>(getLe(file, 8, 4)), getLe(file, 12, 8)};
+    h.length = getLe(file, 20, 8);
+    h.crc = static_cast<uint32_t>(getLe(file, 28, 4));
   } else {
-    return refuse("unknown frame layout " + std::to_string(layout));
+    return refuse("unknown frame layout " + std::to_string(h.layout));
   }
-  if (length > kMaxPayload) {
-    return refuse("payload length " + std::to_string(length) + " is over the limit");
+  return h;
+}
+
+}  // namespace
+
+std::optional<SaveFile::Frame> SaveFile::parseFrame(std::string_view file, std::string* why) {
+  std::optional<Header> h = parseHeader(file, why);
+  if (!h) return std::nullopt;
+  const auto refuse = [&](std::string reason) -> std::optional<Frame> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (h->length > kMaxPayload) {
+    return refuse("payload length " + std::to_string(h->length) + " is over the limit");
   }
-  if (length != file.size() - header) {
-    return refuse("payload length " + std::to_string(length) + " but the file holds " +
-                  std::to_string(file.size() - header) + " bytes");
+  if (h->length != file.size() - h->size) {
+    return refuse("payload length " + std::to_string(h->length) + " but the file holds " +
+                  std::to_string(file.size() - h->size) + " bytes");
   }
-  const std::string_view payload = file.substr(header);
-  expected = layout == 1 ? crc32(payload.data(), payload.size())
-                         : crc32(payload.data(), payload.size(), crc32(file.data(), 28));
-  if (expected != crc) return refuse("checksum mismatch");
-  frame.payload = payload;
-  return frame;
+  const std::string_view payload = file.substr(h->size);
+  const uint32_t expected = h->layout == 1
+                                ? crc32(payload.data(), payload.size())
+                                : crc32(payload.data(), payload.size(), crc32(file.data(), 28));
+  if (expected != h->crc) return refuse("checksum mismatch");
+  return Frame{h->stamp, payload};
 }
 
 std::string SaveFile::versionMismatch(uint32_t found, uint32_t expected) {
@@ -116,7 +135,8 @@ std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32
   if (choice.kind == SaveSet::Choice::None) {
     return refuse(choice.noCompleteSave
                       ? std::string("no save is complete")
-                      : "it holds no copy of save " + std::to_string(choice.number));
+                      : "neither it nor its kept copy is of save " +
+                            std::to_string(choice.number) + " (damaged, or of another save)");
   }
   const std::string source = choice.kind == SaveSet::Choice::Copy ? choice.path.string() : path;
   if (source != path) Log::info("loading " + path + " from the copy " + source);
@@ -128,15 +148,20 @@ std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32
   std::optional<Frame> frame = parseFrame(file.bytes, &why);
   if (!frame) return refuse(why);
   if (frame->stamp.version != version) return refuse(versionMismatch(frame->stamp.version, version));
+  // The copy was chosen by its header alone; the file may have changed since.
+  if (choice.kind == SaveSet::Choice::Copy && frame->stamp.saveNumber != choice.number)
+    return refuse("it changed while it was read");
   return std::string(frame->payload);
 }
 
 std::optional<SaveFile::Stamp> SaveFile::stampOf(const std::string& path) {
-  Files::ReadResult file = Files::read(path, kHeaderSize + kMaxPayload);
-  if (!file.ok()) return std::nullopt;
-  std::optional<Frame> frame = parseFrame(file.bytes);
-  if (!frame) return std::nullopt;
-  return frame->stamp;
+  // The header alone: whether the rest holds is checked when the file is read.
+  Files::ReadResult file = Files::read(path, kHeaderSize);
+  if (file.status != Files::ReadStatus::Ok && file.status != Files::ReadStatus::TooLarge)
+    return std::nullopt;
+  std::optional<Header> h = parseHeader(file.bytes, nullptr);
+  if (!h) return std::nullopt;
+  return h->stamp;
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class SaveFile {
   static constexpr size_t kFirstLayoutHeaderSize = 20;
   // Payloads above this are refused on reading and writing. A day's records are a few
   // kilobytes; the limit keeps reading any damaged file within a few milliseconds.
-  static constexpr uint64_t kMaxPayload = uint64_t{2} << 20;
+  static constexpr uint64_t kMaxPayload = uint64_t{1} << 20;
 
   // What a file's frame says of it.
   struct Stamp {
@@ -141,8 +141,9 @@ class SaveFile {
   // The frame of a whole file, checked (magic, layout, length, checksum); nullopt with the
   // reason in `why` when it does not hold.
   static std::optional<Frame> parseFrame(std::string_view file, std::string* why = nullptr);
-  // The stamp of a file whose frame is whole; nullopt when it is missing or damaged. Logs
-  // nothing.
+  // What a file's header says of it, read from the header alone; nullopt when the file is
+  // missing or has no header of a save file. Whether the rest of the file holds is checked
+  // only when it is read. Logs nothing.
   static std::optional<Stamp> stampOf(const std::string& path);
 
  private:

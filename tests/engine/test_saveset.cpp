@@ -152,7 +152,7 @@ TEST_F(SaveSetTest, ADamagedFileIsSkippedAloneAndFilesOutsideTheSetAreUntouched)
   std::ofstream(path("c.save"), std::ios::binary) << "garbage";
   // The kept copy holds day 1: taking it would mix two days.
   EXPECT_EQ(load(), (Loaded{"run2", "run2", "-"}));
-  EXPECT_TRUE(Log::contains("no copy of save 2", LogLevel::Warning));
+  EXPECT_TRUE(Log::contains("nor its kept copy is of save 2", LogLevel::Warning));
 
   // A file that is not a member is read and written as it stands, in a save or not.
   {
