@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The set's own record: the number of the last complete save, whether the run has one, and
-// the highest number ever given, so that a save cut short never shares its number with a
-// later one.
+// the highest number given so far.
 struct SaveSetRecord {
   static constexpr uint32_t kSaveVersion = 1;
   uint64_t Complete = 0;
@@ -172,16 +171,11 @@ SaveSet::Saving::Saving() {
   const Known k = known();
   s.open = State::Open::Saving;
   s.complete = k.complete;
-  s.number = k.highest + 1;
+  // Above every number a member holds too, so that the members of a save cut short keep a
+  // number no later save uses.
+  s.number = std::max(k.highest, scanMembers().highest) + 1;
   s.failed = false;
   s.written.clear();
-  // The number is taken before any member is written, so that the members of a save cut
-  // short keep a number no later save uses.
-  if (!writeRecord(s.complete, s.number)) {
-    Log::error("SaveSet: the save set's record could not be written; save " +
-               std::to_string(s.number) + " cannot be completed");
-    s.failed = true;
-  }
 }
 
 SaveSet::Saving::~Saving() {
