@@ -50,7 +50,8 @@ const Damage kDamage[] = {
     // 1: the game record of 52 bytes whose list claims two thousand million entries
     {"/gamesave.save", [](const std::string&) { return u64(1u << 31) + std::string(36, '\0'); }},
     // 2: one running condition whose name claims 2 GB
-    {"/gamesave.save", [](const std::string&) { return u64(1) + u64(1u << 31) + std::string(28, '\0'); }},
+    {"/gamesave.save",
+     [](const std::string&) { return u64(1) + u64(1u << 31) + std::string(28, '\0'); }},
     // 3: the hub's contact list as long as a file may be, every name empty (a valid record)
     {"/intera.save",
      [](const std::string&) {
@@ -107,8 +108,8 @@ void BM_ContinueOverADamagedSave(benchmark::State& state) {
       const SaveFile::Stamp stamp = *SaveFile::stampOf(path);
       std::string bytes;
       if (damage.framed) {
-        bytes = SaveFile::encode(damage.payload(file->substr(SaveFile::kHeaderSize)),
-                                 stamp.version, stamp.saveNumber);
+        bytes = SaveFile::encode(damage.payload(file->substr(SaveFile::kHeaderSize)), stamp.version,
+                                 stamp.saveNumber);
       } else {
         bytes = *file;
         bytes[bytes.size() / 2] ^= 0x40;

@@ -47,20 +47,19 @@ float Authored::getFloat(std::string_view key, float def) const {
   std::optional<std::string> s = raw(key);
   if (!s) return def;
   // A size, time or speed far beyond any window would overflow the layout's sums.
-  if (std::optional<float> v = engine::parseFloatIn(*s, -engine::kContentLimit,
-                                                    engine::kContentLimit))
+  if (std::optional<float> v =
+          engine::parseFloatIn(*s, -engine::kContentLimit, engine::kContentLimit))
     return *v;
-  engine::Log::warning("authored " + name_ + ": " + std::string(key) +
-                       " is not a number within ±" + engine::shortest(engine::kContentLimit) +
-                       ": " + *s);
+  engine::Log::warning("authored " + name_ + ": " + std::string(key) + " is not a number within ±" +
+                       engine::shortest(engine::kContentLimit) + ": " + *s);
   return def;
 }
 
 int Authored::getInt(std::string_view key, int def) const {
   std::optional<std::string> s = raw(key);
   if (!s) return def;
-  if (std::optional<int> v = engine::parseIntIn(*s, -engine::xml::kContentIntLimit,
-                                                engine::xml::kContentIntLimit))
+  if (std::optional<int> v =
+          engine::parseIntIn(*s, -engine::xml::kContentIntLimit, engine::xml::kContentIntLimit))
     return *v;
   engine::Log::warning("authored " + name_ + ": " + std::string(key) +
                        " is not a whole number within ±" +

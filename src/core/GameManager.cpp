@@ -7,10 +7,10 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/EventManager.h"
+#include "core/Authored.h"
 #include "core/GameCover.h"
 #include "core/GameSaver.h"
 #include "core/GlobalMemery.h"
-#include "core/Authored.h"
 #include "core/InteractiveManager.h"
 #include "core/MessageManager.h"
 #include "core/MyTablePanel.h"
@@ -205,7 +205,8 @@ void ShowNotSaved() {
   if (MessageManager::Instance && !text.empty())
     MessageManager::Instance->ShowMessageImmediate(text, MessageColor::Red);
   else
-    engine::Log::warning("GameManager: no message service to tell the player the day was not saved");
+    engine::Log::warning(
+        "GameManager: no message service to tell the player the day was not saved");
 }
 
 }  // namespace

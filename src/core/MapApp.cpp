@@ -127,7 +127,8 @@ MapAppData parseMapApp(const pugi::xml_node& node) {
       continue;
     }
     const std::string where = std::string(kWhere) + " icon " + icon.PlaceName;
-    icon.PlacePoint = {floatAttribute(i, "PointX", 0, where), floatAttribute(i, "PointY", 0, where)};
+    icon.PlacePoint = {floatAttribute(i, "PointX", 0, where),
+                       floatAttribute(i, "PointY", 0, where)};
     icon.PositionOnMap = {floatAttribute(i, "X", 0, where), floatAttribute(i, "Y", 0, where)};
     d.Icons.push_back(std::move(icon));
   }

@@ -98,9 +98,8 @@ float outdoorSpeed(const std::string& sceneName) {
   std::optional<std::string> text = engine::Resources::loadText("Scenes/" + sceneName);
   auto doc = text ? engine::xml::parse(*text, "Scenes/" + sceneName) : nullptr;
   pugi::xml_node box = doc ? doc->child("Scene").child("OutdoorAttributes") : pugi::xml_node();
-  const float speed =
-      engine::xml::floatAttribute(box, "Speed", 0, "world scene " + sceneName, 0,
-                                  engine::kContentLimit);
+  const float speed = engine::xml::floatAttribute(box, "Speed", 0, "world scene " + sceneName, 0,
+                                                  engine::kContentLimit);
   if (!(speed > 0)) {
     engine::Log::warning("world scene " + sceneName +
                          ": no usable OutdoorAttributes Speed; the outdoor box slides at " +

@@ -14,11 +14,11 @@ namespace engine {
 class RecordCheck {
  public:
   template <class N>
-    requires std::is_arithmetic_v<N>
+  requires std::is_arithmetic_v<N>
   void within(const char* field, N value, N min, N max) {
     if (!problem_.empty() || (value >= min && value <= max)) return;
-    problem_ = std::string(field) + " = " + text(value) + " is outside " + text(min) + " .. " +
-               text(max);
+    problem_ =
+        std::string(field) + " = " + text(value) + " is outside " + text(min) + " .. " + text(max);
   }
   // For a nested record: its fields are reported as "outer.inner".
   template <class R>

@@ -135,8 +135,8 @@ std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32
   if (choice.kind == SaveSet::Choice::None) {
     return refuse(choice.noCompleteSave
                       ? std::string("no save is complete")
-                      : "neither it nor its kept copy is of save " +
-                            std::to_string(choice.number) + " (damaged, or of another save)");
+                      : "neither it nor its kept copy is of save " + std::to_string(choice.number) +
+                            " (damaged, or of another save)");
   }
   const std::string source = choice.kind == SaveSet::Choice::Copy ? choice.path.string() : path;
   if (source != path) Log::info("loading " + path + " from the copy " + source);
@@ -147,7 +147,8 @@ std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32
   std::string why;
   std::optional<Frame> frame = parseFrame(file.bytes, &why);
   if (!frame) return refuse(why);
-  if (frame->stamp.version != version) return refuse(versionMismatch(frame->stamp.version, version));
+  if (frame->stamp.version != version)
+    return refuse(versionMismatch(frame->stamp.version, version));
   // The copy was chosen by its header alone; the file may have changed since.
   if (choice.kind == SaveSet::Choice::Copy && frame->stamp.saveNumber != choice.number)
     return refuse("it changed while it was read");

@@ -97,8 +97,8 @@ class SaveFile {
       return std::nullopt;
     }
     if (frame->stamp.version != T::kSaveVersion) {
-      Log::warning("cannot load " + nameForLog + ": " + versionMismatch(frame->stamp.version,
-                                                                       T::kSaveVersion));
+      Log::warning("cannot load " + nameForLog + ": " +
+                   versionMismatch(frame->stamp.version, T::kSaveVersion));
       return std::nullopt;
     }
     return decodePayload<T>(frame->payload, nameForLog);
@@ -116,7 +116,7 @@ class SaveFile {
         Log::warning("cannot load " + nameForLog + ": the saved data is longer than the record");
         return std::nullopt;
       }
-      if constexpr (requires(RecordCheck& c) { record.checkRange(c); }) {
+      if constexpr (requires(RecordCheck & c) { record.checkRange(c); }) {
         RecordCheck check;
         record.checkRange(check);
         if (!check.ok()) {

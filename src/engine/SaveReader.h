@@ -50,7 +50,7 @@ class SaveReader : public cereal::InputArchive<SaveReader, cereal::AllowEmptyCla
 };
 
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void CEREAL_LOAD_FUNCTION_NAME(SaveReader& ar, T& t) {
   if constexpr (std::is_same_v<T, bool>) {
     unsigned char b = 0;
@@ -79,8 +79,8 @@ void CEREAL_LOAD_FUNCTION_NAME(SaveReader& ar, const cereal::BinaryData<T>& t) {
 
 // Preferred over cereal's own vector loads, which reserve the stored count before reading.
 template <class T, class A>
-  requires(!std::is_same_v<T, bool>)
-void CEREAL_LOAD_FUNCTION_NAME(SaveReader& ar, std::vector<T, A>& v) {
+requires(!std::is_same_v<T, bool>) void CEREAL_LOAD_FUNCTION_NAME(SaveReader& ar,
+                                                                  std::vector<T, A>& v) {
   const uint64_t n = ar.loadCount();
   v.clear();
   if constexpr (std::is_arithmetic_v<T>) {

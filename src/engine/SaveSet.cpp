@@ -28,20 +28,18 @@ struct SaveSetRecord {
   void serialize(A& a) {
     a(Complete, HasComplete, Highest);
   }
-  void checkRange(RecordCheck& c) const {
-    c.within("Complete", Complete, uint64_t{0}, Highest);
-  }
+  void checkRange(RecordCheck& c) const { c.within("Complete", Complete, uint64_t{0}, Highest); }
 };
 
 struct State {
   std::string recordName = "saveset.save";
   std::vector<std::string> members;
   enum class Open { None, Saving, Loading } open = Open::None;
-  uint64_t number = 0;                 // the save being written or loaded
-  std::optional<uint64_t> complete;    // while saving: the last complete save
-  std::optional<uint64_t> loading;     // while loading: the save taken
-  bool failed = false;                 // while saving: something could not be written
-  std::set<std::string> written;       // while saving: members written
+  uint64_t number = 0;               // the save being written or loaded
+  std::optional<uint64_t> complete;  // while saving: the last complete save
+  std::optional<uint64_t> loading;   // while loading: the save taken
+  bool failed = false;               // while saving: something could not be written
+  std::set<std::string> written;     // while saving: members written
 };
 
 State& state() {
@@ -130,8 +128,8 @@ bool keepCopy(const fs::path& main) {
   ::unlink(temp.c_str());
   if (::link(main.c_str(), temp.c_str()) != 0) {
     // A file system without hard links: a copy of the bytes does as well.
-    std::optional<std::string> bytes = Files::readAll(main, SaveFile::kHeaderSize +
-                                                                SaveFile::kMaxPayload);
+    std::optional<std::string> bytes =
+        Files::readAll(main, SaveFile::kHeaderSize + SaveFile::kMaxPayload);
     return bytes && Files::writeAtomic(kept, *bytes);
   }
   if (::rename(temp.c_str(), kept.c_str()) != 0) {

@@ -69,8 +69,8 @@ class SaveSet {
   // Which copy to read for a member inside an open load.
   struct Choice {
     enum Kind { Plain, Copy, None } kind = Plain;
-    std::filesystem::path path;  // for Copy
-    uint64_t number = 0;         // the save being loaded, for Copy and None
+    std::filesystem::path path;   // for Copy
+    uint64_t number = 0;          // the save being loaded, for Copy and None
     bool noCompleteSave = false;  // for None
   };
   static Choice toRead(const std::filesystem::path& path);

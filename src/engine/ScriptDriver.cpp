@@ -196,13 +196,13 @@ bool ScriptDriver::runLine(const std::string& raw) {
     return false;
   };
   const auto number = [&](size_t i, double min, double max, double& out) {
-    if (std::optional<float> v = parseFloatIn(args[i], static_cast<float>(min),
-                                              static_cast<float>(max))) {
+    if (std::optional<float> v =
+            parseFloatIn(args[i], static_cast<float>(min), static_cast<float>(max))) {
       out = *v;
       return true;
     }
-    refuse(cmd, "\"" + args[i] + "\" is not a number from " + shortest(min) + " to " +
-                    shortest(max));
+    refuse(cmd,
+           "\"" + args[i] + "\" is not a number from " + shortest(min) + " to " + shortest(max));
     return false;
   };
   const auto point = [&](size_t i, Vec2& out) {

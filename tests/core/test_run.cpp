@@ -188,9 +188,9 @@ TEST_F(RunTest, TheSaveWritesItsFilesInOrderWithTheSlotMarkedRightAfterTheGameRe
     if (line.find(settingsName) != std::string::npos) order.push_back("settings");
   }
   // Last, the slot's flag is put back to what the files hold: no complete save of this run.
-  const std::vector<std::string> expected = {
-      "settings",     "/player.save",     "/character.save", "/subject.save",
-      "/intera.save", "/achivement.save", "settings"};
+  const std::vector<std::string> expected = {"settings",      "/player.save", "/character.save",
+                                             "/subject.save", "/intera.save", "/achivement.save",
+                                             "settings"};
   EXPECT_EQ(order, expected);
 }
 
@@ -322,9 +322,7 @@ std::vector<std::string> shownNotices(MessageManager* messages) {
 }
 
 // A folder where a save file's temporary copy would go: that file cannot be replaced.
-void blockWriting(const std::string& file) {
-  std::filesystem::create_directory(file + ".tmp");
-}
+void blockWriting(const std::string& file) { std::filesystem::create_directory(file + ".tmp"); }
 void unblockWriting(const std::string& file) { std::filesystem::remove(file + ".tmp"); }
 
 TEST_F(LoadTest, ASaveThatStopsPartWayIsToldAndContinueTakesTheLastCompleteDayWhole) {
@@ -455,8 +453,8 @@ TEST_F(RunTest, AnUnreadableAchievementRecordIsKeptAsideAndNeverWrittenOver) {
     gm->SaveAllDate();
     std::ifstream kept(path("/achivement.save.damaged"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes);
-    EXPECT_TRUE(engine::SaveFile::readPayload(path("/achivement.save"),
-                                              AchivementSystem::kSaveVersion));
+    EXPECT_TRUE(
+        engine::SaveFile::readPayload(path("/achivement.save"), AchivementSystem::kSaveVersion));
     EXPECT_TRUE(engine::Log::contains("is kept as", engine::LogLevel::Warning));
   }
 }

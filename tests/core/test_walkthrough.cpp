@@ -192,11 +192,13 @@ TEST_F(WalkthroughTest, APlayerWhoSpentEveryPointAwayStillGetsHomeToBed) {
   const auto trip = [](const std::string& place) {
     return "click 手机\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n";
   };
-  for (const char* place : {"酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "操场"})
+  for (const char* place :
+       {"酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "操场"})
     script += trip(place) + "expect-text PlaceName " + place + "\n";
   // Stranded: a trip to the library is refused for want of points.
-  script += "click 手机\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
-            "expect-text * 行动力不足啦。\nframes 120\nexpect-text PlaceName 操场\n";
+  script +=
+      "click 手机\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
+      "expect-text * 行动力不足啦。\nframes 120\nexpect-text PlaceName 操场\n";
   script += "click 关闭\nframes 30\n" + trip("宿舍") +
             "expect-text PlaceName 宿舍\nexpect-text * 行动力 0\n"
             "click MyBed\nframes 240\nclick MyBed\nframes 40\n"

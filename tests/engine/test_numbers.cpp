@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -172,9 +171,17 @@ TEST(NumbersTest, CheckedConversionsAndSumsSaturate) {
 
 TEST(NumbersTest, AuthoredNumbersAreReadWholeAndWithinTheirRange) {
   const std::pair<const char*, std::optional<float>> floats[] = {
-      {"2.5", 2.5f},  {" -1e3 ", -1000.0f}, {"1e6", 1e6f},  {"1000001", std::nullopt},
-      {"3.4e38", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-      {"1e39", std::nullopt}, {"2x", std::nullopt}, {"", std::nullopt}, {"+1", std::nullopt},
+      {"2.5", 2.5f},
+      {" -1e3 ", -1000.0f},
+      {"1e6", 1e6f},
+      {"1000001", std::nullopt},
+      {"3.4e38", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"1e39", std::nullopt},
+      {"2x", std::nullopt},
+      {"", std::nullopt},
+      {"+1", std::nullopt},
   };
   for (const auto& [text, want] : floats)
     EXPECT_EQ(parseFloatIn(text, -kContentLimit, kContentLimit), want) << text;

@@ -513,7 +513,8 @@ TEST_F(FilesSafetyTest, TheTemporaryFileIsAlwaysCreatedAnew) {
   EXPECT_EQ(slurp(p), "again");
   EXPECT_FALSE(fs::exists(fs::symlink_status(p + ".tmp")));
   // Only the user may read what is saved.
-  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FilesSafetyTest, AFileMovedAsideNeverReplacesAnother) {
@@ -530,10 +531,13 @@ TEST_F(FilesSafetyTest, AFileMovedAsideNeverReplacesAnother) {
 
 TEST_F(FilesSafetyTest, TheFolderWithoutAHomeIsPrivateToTheUser) {
   const char* oldTmp = getenv("TMPDIR");
-  const std::optional<std::string> saved = oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
+  const std::optional<std::string> saved =
+      oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
   setenv("TMPDIR", dir_.c_str(), 1);
   const fs::path expected = dir_ / ("campus-life-" + std::to_string(getuid()));
-  const auto mode = [](const fs::path& p) { return fs::symlink_status(p).permissions() & fs::perms::all; };
+  const auto mode = [](const fs::path& p) {
+    return fs::symlink_status(p).permissions() & fs::perms::all;
+  };
 
   EXPECT_EQ(Files::privateTempFolder("campus-life"), expected);
   EXPECT_EQ(mode(expected), fs::perms::owner_all);

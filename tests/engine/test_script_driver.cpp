@@ -3,11 +3,11 @@
 
 #include <array>
 #include <cstdio>
-#include <iterator>
-#include <utility>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,8 +80,8 @@ TEST_F(ScriptDriverTest, FailedExpectationsSayWhatWasFoundAndExitNonZero) {
 }
 
 TEST_F(ScriptDriverTest, TheMenusGalleryButtonOpensTheGallery) {
-  RunResult r = runCampus(
-      "frames 240\nclick 成就与结局\nframes 30\nexpect-active AchivementPanel\n", dir);
+  RunResult r =
+      runCampus("frames 240\nclick 成就与结局\nframes 30\nexpect-active AchivementPanel\n", dir);
   EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
@@ -105,7 +105,9 @@ TEST_F(ScriptDriverTest, DragMovesTheMapByThePointersWay) {
   };
   RunResult r = runCampus(toTheMap + "dump-tree " + dir + "/before.json\n" +
                               "drag 400 450 300 400 0.5\nframes 5\n"
-                              "dump-tree " + dir + "/after.json\n"
+                              "dump-tree " +
+                              dir +
+                              "/after.json\n"
                               "expect-active MapApp\n",  // a drag is not a tap on anything
                           dir);
   ASSERT_EQ(r.exitCode, 0) << r.output;

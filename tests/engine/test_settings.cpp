@@ -153,8 +153,8 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedWithAWarning) {
   EXPECT_TRUE(Settings::HasKey("99999999999"));
   EXPECT_EQ(Settings::GetInt("damaged type", -1), 1);
   EXPECT_TRUE(Log::contains("line 7 is damaged and was recovered", LogLevel::Warning));
-  for (const char* key : {"bad int", "empty int", "bad float", "bad escape", "trailing", "too",
-                          "fields", "big"}) {
+  for (const char* key :
+       {"bad int", "empty int", "bad float", "bad escape", "trailing", "too", "fields", "big"}) {
     EXPECT_FALSE(Settings::HasKey(key)) << key;
   }
   for (int line : {4, 5, 6, 7, 8, 9, 10, 11, 15}) {
@@ -172,7 +172,8 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndWhatItStillHoldsIsRecovered) {
   const std::string good = "int\t有存档3.0\t1\nstring\t主角\tXiaohu\n";
   const Case cases[] = {
       {"a damaged line", good + "int\t音效\t\x01\x02\n", {"有存档3.0", "主角"}},
-      {"the flag's type word damaged", "i\x7ft\t有存档3.0\t1\nstring\t主角\tXiaohu\n",
+      {"the flag's type word damaged",
+       "i\x7ft\t有存档3.0\t1\nstring\t主角\tXiaohu\n",
        {"有存档3.0", "主角"}},
       // Over the limit: what fits is read, the line cut at the limit is not.
       {"too large", good + std::string(Settings::kMaxFileSize, 'x') + "\n", {"有存档3.0", "主角"}},
