@@ -1,6 +1,6 @@
 // Continue over a save whose files were damaged in the worst ways found: each case times the
-// whole load of a world (GameManager::LoadAllDate: the five records read from one save and
-// taken over by their managers). The damaged file carries the right save number and a valid
+// whole load of the first world (GameManager::LoadAllDate: the five records read from one save
+// and taken over by their managers). The damaged file carries the right save number and a valid
 // checksum, so the damage reaches the record reader. Every case should stay far under 50 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,27 +11,16 @@
 #include <functional>
 #include <string>
 
-#include "characters/CharacterManager.h"
-#include "characters/DialogueManager.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/InteractiveManager.h"
-#include "core/MessageManager.h"
-#include "core/PlaceManager.h"
-#include "core/Player.h"
-#include "core/Timer.h"
 #include "engine/Files.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SaveFile.h"
 #include "engine/Settings.h"
-#include "engine/ui/Canvas.h"
-#include "studies/AchivementSystem.h"
-#include "studies/SubjectManager.h"
 
 namespace {
 
-using engine::GameObject;
 using engine::SaveFile;
 
 std::string u64(uint64_t v) { return std::string(reinterpret_cast<const char*>(&v), 8); }
@@ -82,23 +71,10 @@ void BM_ContinueOverADamagedSave(benchmark::State& state) {
   engine::Settings::SetInt(game::GameManager::kHasSaveKey, 2);  // neither start: the bench loads
   engine::Log::setQuiet(true);
   {
+    // The first world as the game builds it from its scene file.
     engine::Runtime rt;
-    rt.scenes().registerScene("world", [](engine::Scene&) {
-      GameObject::create("GameManager")->addComponent<game::GameManager>();
-      GameObject* canvas = GameObject::createUi("Canvas", nullptr);
-      canvas->addComponent<engine::ui::Canvas>();
-      GameObject::create("Timer")->addComponent<game::Timer>()->Canvas = canvas;
-      GameObject::create("InteractiveManager")->addComponent<game::InteractiveManager>();
-      GameObject::create("CharacterManager")->addComponent<game::CharacterManager>();
-      GameObject::create("SubjectManager")->addComponent<game::SubjectManager>();
-      GameObject::create("AchivementSystem")->addComponent<game::AchivementSystem>();
-      auto* places = GameObject::create("PlaceManager")->addComponent<game::PlaceManager>();
-      places->GameZone = GameObject::create("GameZone");
-      GameObject::create("Player")->addComponent<game::Player>();
-      GameObject::createUi("MessageLayer", canvas)->addComponent<game::MessageManager>();
-      GameObject::createUi("Dialogue", canvas)->addComponent<game::DialogueManager>();
-    });
-    rt.scenes().loadNow("world");
+    game::registerScenes(rt.scenes());
+    rt.scenes().loadNow("01-PipiWorld");
     rt.step();
     game::GameManager* gm = game::GameManager::Instance.get();
     gm->SaveAllDate();

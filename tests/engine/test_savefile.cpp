@@ -19,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"
+#include "support/FirstLayoutFrame.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -302,21 +303,7 @@ TEST_F(SaveFileTest, EachRecordIsReadOnlyAtItsOwnVersion) {
 }
 
 TEST_F(SaveFileTest, FilesOfTheFirstFrameLayoutAreStillRead) {
-  // "CSAV", u32 1, u64 length, u32 CRC-32 of the payload: what earlier builds wrote.
-  std::ostringstream out(std::ios::binary);
-  {
-    cereal::BinaryOutputArchive archive(out);
-    archive(samplePlayer());
-  }
-  const std::string payload = out.str();
-  std::string file = "CSAV";
-  const auto le = [&](uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) file += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  le(1, 4);
-  le(payload.size(), 8);
-  le(crc32(payload.data(), payload.size()), 4);
-  file += payload;
+  std::string file = testing_support::firstLayoutFile(samplePlayer());
   const std::string p = path("old.save");
   spit(p, file);
   EXPECT_EQ(SaveFile::read<PlayerRecord>(p), samplePlayer());

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Crc32.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SaveFile.h"
 #include "engine/SaveSet.h"
+#include "support/FirstLayoutFrame.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
@@ -125,22 +125,8 @@ TEST_F(SaveSetTest, WithoutItsRecordTheNewestSaveEveryFileHoldsIsTaken) {
 
 TEST_F(SaveSetTest, FilesOfAnEarlierBuildLoadAsOneSaveAndAreKeptByTheFirstNewOne) {
   // Frames of the first layout carry no save number: all read as save 0.
-  for (const std::string& m : kMembers) {
-    std::ostringstream out(std::ios::binary);
-    {
-      cereal::BinaryOutputArchive archive(out);
-      archive(Day{9, "old"});
-    }
-    const std::string payload = out.str();
-    std::string file = "CSAV";
-    const auto le = [&](uint64_t v, int n) {
-      for (int i = 0; i < n; ++i) file += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    le(1, 4);
-    le(payload.size(), 8);
-    le(crc32(payload.data(), payload.size()), 4);
-    std::ofstream(path(m), std::ios::binary) << file + payload;
-  }
+  for (const std::string& m : kMembers)
+    std::ofstream(path(m), std::ios::binary) << testing_support::firstLayoutFile(Day{9, "old"});
   EXPECT_EQ(load(), (Loaded{"old9", "old9", "old9"}));
   EXPECT_FALSE(save(10, "run", 2));
   EXPECT_EQ(load(), (Loaded{"old9", "old9", "old9"}));
