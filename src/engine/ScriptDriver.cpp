@@ -186,7 +186,7 @@ bool ScriptDriver::runLine(const std::string& raw) {
   rest = trim(rest);
 
   const std::vector<std::string> args = words(rest);
-  // The numbers of a command, each within its range; false when the line was refused.
+  // Checks of the command's arguments: each one that fails refuses the line and answers false.
   const auto count = [&](size_t least, size_t most) {
     if (args.size() >= least && args.size() <= most) return true;
     refuse(cmd, least == most ? "needs " + std::to_string(least) + " argument(s), got " +
