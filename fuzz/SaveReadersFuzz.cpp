@@ -1,5 +1,8 @@
 #include "SaveReadersFuzz.h"
 
+#include <cereal/archives/binary.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -20,12 +23,24 @@ namespace fuzzing {
 
 namespace {
 
+// A record that is read back must write the same bytes again: every field is used (so a
+// value no type may hold is caught), and nothing read is lost or made up.
 template <class T>
 void readRecord(std::string_view bytes, bool framed) {
-  if (framed)
-    engine::SaveFile::decode<T>(bytes, "fuzz");
-  else
-    engine::SaveFile::decodePayload<T>(bytes, "fuzz");
+  std::string_view payload = bytes;
+  if (framed) {
+    std::optional<engine::SaveFile::Frame> frame = engine::SaveFile::parseFrame(bytes);
+    if (!frame || !engine::SaveFile::decode<T>(bytes, "fuzz")) return;
+    payload = frame->payload;
+  }
+  std::optional<T> record = engine::SaveFile::decodePayload<T>(payload, "fuzz");
+  if (!record) return;
+  std::ostringstream out(std::ios::binary);
+  {
+    cereal::BinaryOutputArchive archive(out);
+    archive(*record);
+  }
+  if (out.str() != payload) __builtin_trap();
 }
 
 void readRecords(unsigned which, std::string_view bytes, bool framed) {
