@@ -2,7 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench sanitize clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps build run test bench sanitize fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,5 +27,17 @@ sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --output-on-failure -j $(JOBS)
 
+# The readers of save files, settings and scene numbers under libFuzzer (clang only). New inputs
+# go to build-fuzz/corpus; an input that crashes is kept in fuzz/crashes/, which `make test`
+# replays with the seeds of fuzz/corpus/.
+fuzz:
+	@bash tools/install-deps.sh --fuzz
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DCAMPUS_FUZZ=ON -DCAMPUS_TESTS=OFF -DCAMPUS_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target campus_fuzz
+	@mkdir -p build-fuzz/corpus fuzz/crashes
+	./build-fuzz/campus_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=512 -timeout=5 \
+		-artifact_prefix=fuzz/crashes/ build-fuzz/corpus fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

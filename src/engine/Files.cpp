@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -39,6 +40,39 @@ const char* env(const char* name) {
   return v && *v ? v : nullptr;
 }
 
+}  // namespace
+
+// A folder under the temporary folder that only this user can enter: <temp>/<name>-<uid>,
+// created with mode 0700 if missing. One that is a symlink or belongs to someone else is not
+// used, and a fresh private one is made instead, for this run only; one of ours that lets
+// others in is closed to them.
+fs::path Files::privateTempFolder(const std::string& name) {
+  std::error_code ec;
+  fs::path tmp = fs::temp_directory_path(ec);
+  if (ec || tmp.empty()) tmp = "/tmp";
+  const std::string uid = std::to_string(getuid());
+  const fs::path base = tmp / (name + "-" + uid);
+  const auto isPrivate = [&] {
+    struct stat st {};
+    if (::lstat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+      return false;
+    // Ours: close it to others if it was left open.
+    if ((st.st_mode & 077) != 0 && ::chmod(base.c_str(), 0700) != 0) return false;
+    return true;
+  };
+  if ((::mkdir(base.c_str(), 0700) == 0 || errno == EEXIST) && isPrivate()) return base;
+  std::string tmpl = (tmp / (name + "-" + uid + "-XXXXXX")).string();
+  if (::mkdtemp(tmpl.data())) {
+    Log::warning(base.string() + " is not a private folder of this user; this run keeps its " +
+                 "data in " + tmpl + ", which the next run will not find");
+    return tmpl;
+  }
+  Log::error("cannot make a private folder under " + tmp.string() + ": " + errnoText());
+  return base;
+}
+
+namespace {
+
 fs::path defaultFolder(const FilesState& s) {
   if (const char* dir = env("CAMPUS_DATA_DIR")) return dir;
   fs::path base;
@@ -53,10 +87,10 @@ fs::path defaultFolder(const FilesState& s) {
     if (home) {
       base = fs::path(home) / ".local" / "share";
     } else {
-      std::error_code ec;
-      base = fs::temp_directory_path(ec);
-      if (ec) base = "/tmp";
-      Log::warning("no home folder; keeping data under " + base.string());
+      // The shared temporary folder is open to every user: keep to a folder of our own there.
+      const fs::path folder = Files::privateTempFolder(s.org.empty() ? s.app : s.org) / s.app;
+      Log::warning("no home folder; keeping data under " + folder.string());
+      return folder;
     }
   }
   fs::path folder = base;
@@ -125,54 +159,67 @@ bool Files::exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
-std::optional<std::string> Files::readAll(const fs::path& path, size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) {
-      Log::debug("no file " + path.string());
-    } else {
-      Log::warning("cannot open " + path.string() + ": " + errnoText());
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> result;
+Files::ReadResult Files::read(const fs::path& path, size_t maxBytes) {
+  ReadResult r;
+  const auto failed = [&](ReadStatus status, std::string why) {
+    r.status = status;
+    r.reason = std::move(why);
+    return r;
+  };
+  // Looked at before opening: opening a pipe or a device can block or have effects of its own.
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    Log::warning("cannot read " + path.string() + ": not a regular file");
-  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    Log::warning("cannot read " + path.string() + ": " + std::to_string(st.st_size) +
-                 " bytes is over the limit of " + std::to_string(maxBytes));
-  } else {
-    std::string data;
-    // The size can change while reading; read until the end but never past the limit.
-    data.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    bool ok = true;
-    for (;;) {
-      if (got == data.size()) {
-        if (data.size() > maxBytes) break;
-        data.resize(std::min(maxBytes + 1, data.size() * 2 + 64));
-      }
-      const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        Log::warning("cannot read " + path.string() + ": " + errnoText());
-        ok = false;
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<size_t>(n);
-    }
-    if (ok && got > maxBytes) {
-      Log::warning("cannot read " + path.string() + ": it grew over the limit of " +
-                   std::to_string(maxBytes) + " bytes");
-    } else if (ok) {
-      data.resize(got);
-      result = std::move(data);
-    }
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return failed(ReadStatus::Missing, "no such file");
+    return failed(ReadStatus::Failed, errnoText());
   }
-  ::close(fd);
-  return result;
+  if (!S_ISREG(st.st_mode)) return failed(ReadStatus::NotRegular, "not a regular file");
+  // Non-blocking all the same, in case the path was swapped for a pipe in the meantime.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return failed(ReadStatus::Missing, "no such file");
+    return failed(ReadStatus::Failed, errnoText());
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return failed(ReadStatus::NotRegular, "not a regular file");
+  std::string& data = r.bytes;
+  // The size can change while reading; read until the end but never past the limit.
+  data.resize(std::min(static_cast<size_t>(st.st_size), maxBytes) + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == data.size()) {
+      if (data.size() > maxBytes) break;
+      data.resize(std::min(maxBytes + 1, data.size() * 2 + 64));
+    }
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      data.clear();
+      return failed(ReadStatus::Failed, errnoText());
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (got > maxBytes) {
+    data.resize(maxBytes);
+    return failed(ReadStatus::TooLarge, "over the limit of " + std::to_string(maxBytes) + " bytes");
+  }
+  data.resize(got);
+  r.status = ReadStatus::Ok;
+  return r;
+}
+
+std::optional<std::string> Files::readAll(const fs::path& path, size_t maxBytes) {
+  ReadResult r = read(path, maxBytes);
+  if (r.ok()) return std::move(r.bytes);
+  if (r.status == ReadStatus::Missing)
+    Log::debug("no file " + path.string());
+  else
+    Log::warning("cannot read " + path.string() + ": " + r.reason);
+  return std::nullopt;
 }
 
 bool Files::writeAtomic(const fs::path& path, std::string_view bytes) {
@@ -188,9 +235,20 @@ bool Files::writeAtomic(const fs::path& path, std::string_view bytes) {
     return false;
   }
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Created anew, so that nothing already at the temporary name (a link planted there, a
+  // pipe, another user's file) is ever written through.
+  constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), kCreate, 0600);
+  if (fd < 0 && errno == EEXIST) {
+    // Left by an interrupted save: removed (a link itself, never what it points to) and made
+    // again. A folder there is not ours to remove, and the save fails.
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(temp.c_str()) == 0)
+      fd = ::open(temp.c_str(), kCreate, 0600);
+    else
+      errno = EEXIST;
+  }
   if (fd < 0) {
-    // Not ours to remove: whatever is at the temporary name could not be opened.
     Log::error("cannot save " + target + ": cannot create " + temp + ": " + errnoText());
     return false;
   }
@@ -218,6 +276,28 @@ bool Files::writeAtomic(const fs::path& path, std::string_view bytes) {
   }
   if (dir >= 0) ::close(dir);
   return true;
+}
+
+std::optional<fs::path> Files::moveAside(const fs::path& path) {
+  for (int n = 1; n < 1000; ++n) {
+    fs::path aside = path;
+    aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+    // Never over a file already there: an earlier damaged copy stays as it is.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
+    if (errno == EEXIST) continue;
+    if (errno == EINVAL) {
+      // A file system without the no-replace rename: a new link fails on a taken name too.
+      if (::link(path.c_str(), aside.c_str()) == 0) {
+        ::unlink(path.c_str());
+        return aside;
+      }
+      if (errno == EEXIST) continue;
+    }
+    break;
+  }
+  Log::error("cannot move " + path.string() + " aside: " + errnoText());
+  return std::nullopt;
 }
 
 bool Files::remove(const fs::path& path) {

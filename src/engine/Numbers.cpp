@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -97,6 +98,48 @@ int truncToInt(float v) {
   if (v >= 2147483648.0f) return INT_MAX;
   if (v <= -2147483648.0f) return INT_MIN;
   return static_cast<int>(v);
+}
+
+int truncToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483648.0) return INT_MAX;
+  if (v <= -2147483649.0) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+int saturatingAdd(int a, int b) {
+  int r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? INT_MAX : INT_MIN;
+}
+
+int saturatingMul(int a, int b) {
+  int r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) != (b < 0) ? INT_MIN : INT_MAX;
+}
+
+namespace {
+
+template <class N>
+std::optional<N> parseIn(std::string_view text, N min, N max) {
+  const std::string s = trim(text);
+  N v{};
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  // NaN fails both comparisons and so is refused here too.
+  if (!(v >= min && v <= max)) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::optional<float> parseFloatIn(std::string_view text, float min, float max) {
+  return parseIn(text, min, max);
+}
+
+std::optional<int> parseIntIn(std::string_view text, int min, int max) {
+  return parseIn(text, min, max);
 }
 
 }  // namespace engine

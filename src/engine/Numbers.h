@@ -1,8 +1,15 @@
 #pragma once
 // Number rounding and formatting with the exact behaviour the game's data and texts rely on.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// The largest magnitude an authored coordinate, size, speed or point may have: far beyond any
+// window or place, yet small enough that sums and products of a few of them stay finite and
+// that their conversion to int cannot overflow.
+inline constexpr float kContentLimit = 1e6f;
 
 // Rounds to `decimals` places (0..15), ties to the even neighbour ("banker's rounding").
 //
@@ -30,5 +37,15 @@ std::string shortest(double v);
 // Truncates toward zero like a cast, but defined for every input: NaN gives 0 and values
 // outside the int range saturate to INT_MIN / INT_MAX.
 int truncToInt(float v);
+int truncToInt(double v);
+
+// a + b and a * b for ints, saturated at INT_MIN / INT_MAX instead of overflowing.
+int saturatingAdd(int a, int b);
+int saturatingMul(int a, int b);
+
+// Reads a whole authored number: the entire text (surrounding spaces allowed) must be a decimal
+// number within [min, max]; anything else, infinities and NaN included, gives nullopt.
+std::optional<float> parseFloatIn(std::string_view text, float min, float max);
+std::optional<int> parseIntIn(std::string_view text, int min, int max);
 
 }  // namespace engine

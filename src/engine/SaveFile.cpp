@@ -4,6 +4,7 @@
 
 #include "engine/Crc32.h"
 #include "engine/Files.h"
+#include "engine/SaveSet.h"
 
 namespace engine {
 
@@ -23,22 +24,102 @@ uint64_t getLe(std::string_view in, size_t at, int bytes) {
 
 }  // namespace
 
-std::string SaveFile::encode(std::string_view payload, uint32_t version) {
+std::string SaveFile::encode(std::string_view payload, uint32_t version, uint64_t saveNumber) {
   std::string out(kMagic, sizeof kMagic);
+  putLe(out, kFrameLayout, 4);
   putLe(out, version, 4);
+  putLe(out, saveNumber, 8);
   putLe(out, payload.size(), 8);
-  putLe(out, crc32(payload.data(), payload.size()), 4);
+  const uint32_t crc = crc32(payload.data(), payload.size(), crc32(out.data(), out.size()));
+  putLe(out, crc, 4);
   out += payload;
   return out;
+}
+
+namespace {
+
+// The header's fields, not yet checked against the payload.
+struct Header {
+  SaveFile::Stamp stamp;
+  size_t size = 0;  // of the header itself
+  uint64_t length = 0;
+  uint32_t crc = 0;
+  uint32_t layout = 0;
+};
+
+std::optional<Header> parseHeader(std::string_view file, std::string* why) {
+  const auto refuse = [&](std::string reason) -> std::optional<Header> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (file.size() < 8) return refuse("the file is truncated (no complete header)");
+  if (std::memcmp(file.data(), SaveFile::kMagic, sizeof SaveFile::kMagic) != 0) {
+    return refuse("not a save file (wrong magic)");
+  }
+  Header h;
+  h.layout = static_cast<uint32_t>(getLe(file, 4, 4));
+  if (h.layout == 1) {
+    // The first layout: its one version field was the version of every record, always 1.
+    h.size = SaveFile::kFirstLayoutHeaderSize;
+    if (file.size() < h.size) return refuse("the file is truncated (no complete header)");
+    h.stamp = {1, 0};
+    h.length = getLe(file, 8, 8);
+    h.crc = static_cast<uint32_t>(getLe(file, 16, 4));
+  } else if (h.layout == SaveFile::kFrameLayout) {
+    h.size = SaveFile::kHeaderSize;
+    if (file.size() < h.size) return refuse("the file is truncated (no complete header)");
+    h.stamp = {static_cast<uint32_t>(getLe(file, 8, 4)), getLe(file, 12, 8)};
+    h.length = getLe(file, 20, 8);
+    h.crc = static_cast<uint32_t>(getLe(file, 28, 4));
+  } else {
+    return refuse("unknown frame layout " + std::to_string(h.layout));
+  }
+  return h;
+}
+
+}  // namespace
+
+std::optional<SaveFile::Frame> SaveFile::parseFrame(std::string_view file, std::string* why) {
+  std::optional<Header> h = parseHeader(file, why);
+  if (!h) return std::nullopt;
+  const auto refuse = [&](std::string reason) -> std::optional<Frame> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (h->length > kMaxPayload) {
+    return refuse("payload length " + std::to_string(h->length) + " is over the limit");
+  }
+  if (h->length != file.size() - h->size) {
+    return refuse("payload length " + std::to_string(h->length) + " but the file holds " +
+                  std::to_string(file.size() - h->size) + " bytes");
+  }
+  const std::string_view payload = file.substr(h->size);
+  const uint32_t expected = h->layout == 1
+                                ? crc32(payload.data(), payload.size())
+                                : crc32(payload.data(), payload.size(), crc32(file.data(), 28));
+  if (expected != h->crc) return refuse("checksum mismatch");
+  return Frame{h->stamp, payload};
+}
+
+std::string SaveFile::versionMismatch(uint32_t found, uint32_t expected) {
+  return "record version " + std::to_string(found) + ", expected " + std::to_string(expected);
 }
 
 bool SaveFile::writePayload(const std::string& path, std::string_view payload, uint32_t version) {
   if (payload.size() > kMaxPayload) {
     Log::error("cannot save " + path + ": " + std::to_string(payload.size()) +
                " bytes is over the limit of " + std::to_string(kMaxPayload));
+    SaveSet::afterWrite(path, false);
     return false;
   }
-  return Files::writeAtomic(path, encode(payload, version));
+  const std::optional<uint64_t> number = SaveSet::beforeWrite(path);
+  if (!number) {
+    SaveSet::afterWrite(path, false);
+    return false;
+  }
+  const bool ok = Files::writeAtomic(path, encode(payload, version, *number));
+  SaveSet::afterWrite(path, ok);
+  return ok;
 }
 
 std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32_t version) {
@@ -50,30 +131,38 @@ std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32
     Log::warning("cannot load " + path + ": " + why);
     return std::nullopt;
   };
+  const SaveSet::Choice choice = SaveSet::toRead(path);
+  if (choice.kind == SaveSet::Choice::None) {
+    return refuse(choice.noCompleteSave
+                      ? std::string("no save is complete")
+                      : "neither it nor its kept copy is of save " + std::to_string(choice.number) +
+                            " (damaged, or of another save)");
+  }
+  const std::string source = choice.kind == SaveSet::Choice::Copy ? choice.path.string() : path;
+  if (source != path) Log::info("loading " + path + " from the copy " + source);
   // One byte over the largest valid file, so an oversized file is recognised as such.
-  std::optional<std::string> file = Files::readAll(path, kHeaderSize + kMaxPayload + 1);
-  if (!file) return refuse("the file cannot be read");
-  if (file->size() < kHeaderSize) return refuse("the file is truncated (no complete header)");
-  if (std::memcmp(file->data(), kMagic, sizeof kMagic) != 0) {
-    return refuse("not a save file (wrong magic)");
-  }
-  const auto fileVersion = static_cast<uint32_t>(getLe(*file, 4, 4));
-  if (fileVersion != version) {
-    return refuse("format version " + std::to_string(fileVersion) + ", expected " +
-                  std::to_string(version));
-  }
-  const uint64_t length = getLe(*file, 8, 8);
-  if (length > kMaxPayload) {
-    return refuse("payload length " + std::to_string(length) + " is over the limit");
-  }
-  if (length != file->size() - kHeaderSize) {
-    return refuse("payload length " + std::to_string(length) + " but the file holds " +
-                  std::to_string(file->size() - kHeaderSize) + " bytes");
-  }
-  const auto crc = static_cast<uint32_t>(getLe(*file, 16, 4));
-  if (crc32(file->data() + kHeaderSize, length) != crc) return refuse("checksum mismatch");
-  file->erase(0, kHeaderSize);
-  return file;
+  Files::ReadResult file = Files::read(source, kHeaderSize + kMaxPayload + 1);
+  if (file.status == Files::ReadStatus::TooLarge) return refuse("the file is over the limit");
+  if (!file.ok()) return refuse("the file cannot be read: " + file.reason);
+  std::string why;
+  std::optional<Frame> frame = parseFrame(file.bytes, &why);
+  if (!frame) return refuse(why);
+  if (frame->stamp.version != version)
+    return refuse(versionMismatch(frame->stamp.version, version));
+  // The copy was chosen by its header alone; the file may have changed since.
+  if (choice.kind == SaveSet::Choice::Copy && frame->stamp.saveNumber != choice.number)
+    return refuse("it changed while it was read");
+  return std::string(frame->payload);
+}
+
+std::optional<SaveFile::Stamp> SaveFile::stampOf(const std::string& path) {
+  // The header alone: whether the rest holds is checked when the file is read.
+  Files::ReadResult file = Files::read(path, kHeaderSize);
+  if (file.status != Files::ReadStatus::Ok && file.status != Files::ReadStatus::TooLarge)
+    return std::nullopt;
+  std::optional<Header> h = parseHeader(file.bytes, nullptr);
+  if (!h) return std::nullopt;
+  return h->stamp;
 }
 
 }  // namespace engine

@@ -1,13 +1,17 @@
 #include "engine/ScriptDriver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -69,6 +73,14 @@ void jsonString(std::ostringstream& out, const std::string& s) {
   out << '"';
 }
 
+// The words of an argument list, split at spaces and tabs.
+std::vector<std::string> words(const std::string& rest) {
+  std::vector<std::string> out;
+  std::istringstream in(rest);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
 void dumpObject(std::ostringstream& out, const GameObject& o) {
   out << "{\"name\":";
   jsonString(out, o.name());
@@ -83,6 +95,10 @@ void dumpObject(std::ostringstream& out, const GameObject& o) {
   if (o.transform().isRect()) {
     Rect r = o.transform().worldRect();
     out << ",\"rect\":[" << r.x << "," << r.y << "," << r.w << "," << r.h << "]";
+  } else {
+    // Where a tap reaches this world object, in the same canvas pixels as the rectangles.
+    const Vec2 c = ScriptDriver::screenPoint(o);
+    out << ",\"canvas\":[" << c.x << "," << c.y << "]";
   }
   if (o.childCount()) {
     out << ",\"children\":[";
@@ -130,11 +146,31 @@ GameObject* ScriptDriver::findTarget(const std::string& name) const {
   return byName ? byName : byText;
 }
 
+void ScriptDriver::refuse(const std::string& cmd, const std::string& why) {
+  fail(cmd + ": " + why + "; the script stops here");
+  ended_ = true;
+}
+
 void ScriptDriver::tapAt(Vec2 canvas) {
   rt_.input().pointerMove(canvas);
   rt_.input().pointerDown(canvas);
   frame();
   rt_.input().pointerUp(canvas);
+  frame();
+}
+
+void ScriptDriver::dragAlong(Vec2 from, Vec2 to, double seconds) {
+  // Pressed where it starts, moved one step a frame, released where it ends.
+  const long steps = std::max(1L, std::lround(std::ceil(seconds / Time::kFixedStep - 1e-9)));
+  rt_.input().pointerMove(from);
+  rt_.input().pointerDown(from);
+  frame();
+  for (long i = 1; i <= steps && !ended_; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    rt_.input().pointerMove(from + (to - from) * t);
+    frame();
+  }
+  rt_.input().pointerUp(to);
   frame();
 }
 
@@ -149,22 +185,66 @@ bool ScriptDriver::runLine(const std::string& raw) {
   std::getline(in, rest);
   rest = trim(rest);
 
+  const std::vector<std::string> args = words(rest);
+  // Checks of the command's arguments: each one that fails refuses the line and answers false.
+  const auto count = [&](size_t least, size_t most) {
+    if (args.size() >= least && args.size() <= most) return true;
+    refuse(cmd, least == most ? "needs " + std::to_string(least) + " argument(s), got " +
+                                    std::to_string(args.size())
+                              : "needs " + std::to_string(least) + " to " + std::to_string(most) +
+                                    " arguments, got " + std::to_string(args.size()));
+    return false;
+  };
+  const auto number = [&](size_t i, double min, double max, double& out) {
+    if (std::optional<float> v =
+            parseFloatIn(args[i], static_cast<float>(min), static_cast<float>(max))) {
+      out = *v;
+      return true;
+    }
+    refuse(cmd,
+           "\"" + args[i] + "\" is not a number from " + shortest(min) + " to " + shortest(max));
+    return false;
+  };
+  const auto point = [&](size_t i, Vec2& out) {
+    double x = 0, y = 0;
+    if (!number(i, 0, Runtime::kScreenWidth, x) || !number(i + 1, 0, Runtime::kScreenHeight, y))
+      return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+  };
+
   if (cmd == "frames") {
-    int n = 0;
-    std::istringstream(rest) >> n;
-    for (int i = 0; i < n && !ended_; ++i) frame();
+    if (!count(1, 1)) return false;
+    long n = 0;
+    const std::string& a = args[0];
+    const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), n);
+    if (ec != std::errc() || end != a.data() + a.size() || n < 0 || n > kMaxFrames) {
+      refuse(cmd, "\"" + a + "\" is not a whole number from 0 to " + std::to_string(kMaxFrames));
+      return false;
+    }
+    for (long i = 0; i < n && !ended_; ++i) frame();
   } else if (cmd == "wait") {
     double s = 0;
-    std::istringstream(rest) >> s;
+    if (!count(1, 1) || !number(0, 0, kMaxSeconds, s)) return false;
     double until = Time::time() + s;
     // At least the frames a fixed step needs, so headless and window runs agree.
-    int guard = static_cast<int>(std::ceil(s / Time::kFixedStep)) * 4 + 4;
+    long guard = std::lround(std::ceil(s / Time::kFixedStep)) * 4 + 4;
     while (!ended_ && Time::time() + 1e-7 < until && guard-- > 0) frame();
   } else if (cmd == "tap") {
-    float x = 0, y = 0;
-    std::istringstream(rest) >> x >> y;
-    tapAt({x, Runtime::kScreenHeight - y});
+    Vec2 p;
+    if (!count(2, 2) || !point(0, p)) return false;
+    tapAt(p);
+  } else if (cmd == "drag") {
+    Vec2 from, to;
+    double seconds = 0.5;
+    if (!count(4, 5) || !point(0, from) || !point(2, to)) return false;
+    if (args.size() == 5 && !number(4, 0, kMaxDragSeconds, seconds)) return false;
+    dragAlong(from, to, seconds);
   } else if (cmd == "click") {
+    if (rest.empty()) {
+      refuse(cmd, "needs the name or text of what to click");
+      return false;
+    }
     GameObject* o = findTarget(rest);
     if (!o)
       fail("click: no active object or text named \"" + rest + "\"");
@@ -174,6 +254,10 @@ bool ScriptDriver::runLine(const std::string& raw) {
     rt_.input().text(rest);
     frame();
   } else if (cmd == "expect-text") {
+    if (args.empty()) {
+      refuse(cmd, "needs a name (or *) and a text");
+      return false;
+    }
     std::istringstream parts(rest);
     std::string name;
     parts >> name;
@@ -197,6 +281,10 @@ bool ScriptDriver::runLine(const std::string& raw) {
       fail("expected text \"" + want + "\" in " + (name == "*" ? "any text" : name) +
            ", found: " + (seen.empty() ? "nothing" : seen));
   } else if (cmd == "expect-active" || cmd == "expect-inactive") {
+    if (rest.empty()) {
+      refuse(cmd, "needs the name of an object");
+      return false;
+    }
     bool wantActive = cmd == "expect-active";
     GameObject* o = nullptr;
     forEachObject(rt_, [&](GameObject& g) {
@@ -218,15 +306,26 @@ bool ScriptDriver::runLine(const std::string& raw) {
       if (!f) fail("dump-tree: cannot write " + rest);
     }
   } else if (cmd == "screenshot") {
+    if (rest.empty()) {
+      refuse(cmd, "needs the file to write");
+      return false;
+    }
     if (!screenshot_)
       fail("screenshot needs a window (run without --headless)");
     else if (!screenshot_(rest))
       fail("screenshot: could not write " + rest);
   } else if (cmd == "seed") {
+    if (!count(1, 1)) return false;
     unsigned long long n = 0;
-    std::istringstream(rest) >> n;
+    const std::string& a = args[0];
+    const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), n);
+    if (ec != std::errc() || end != a.data() + a.size()) {
+      refuse(cmd, "\"" + a + "\" is not a whole number from 0 to " + std::to_string(~0ULL));
+      return false;
+    }
     Random::seed(n);
   } else if (cmd == "quit") {
+    if (!count(0, 0)) return false;
     ended_ = true;
   } else {
     fail("unknown command \"" + cmd + "\"");

@@ -1,8 +1,11 @@
 #pragma once
 // Drives a running game from a script, one command a line, as a player would:
-//   frames N | wait S | tap X Y | click NAME | type TEXT | expect-text NAME TEXT |
-//   expect-active NAME | expect-inactive NAME | dump-tree [FILE] | screenshot FILE | seed N | quit
-// Screen points are logical pixels from the top-left corner, as in screenshots.
+//   frames N | wait S | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | click NAME | type TEXT |
+//   expect-text NAME TEXT | expect-active NAME | expect-inactive NAME | dump-tree [FILE] |
+//   screenshot FILE | seed N | quit
+// Points are canvas pixels, as dump-tree prints them: x from the left edge, y from the bottom
+// edge of the 1280 × 720 window. A command with a missing, malformed or out-of-range argument
+// is refused with the line's number, counts as a failure and ends the script.
 #include <functional>
 #include <istream>
 #include <string>
@@ -38,10 +41,18 @@ class ScriptDriver {
   // Where an object is on screen, in canvas pixels (origin lower-left).
   static Vec2 screenPoint(const GameObject& o);
 
+  // The longest runs one command may ask for.
+  static constexpr long kMaxFrames = 1000000;
+  static constexpr double kMaxSeconds = 10000;
+  static constexpr double kMaxDragSeconds = 60;
+
  private:
   void frame();
   void fail(const std::string& what);
   void tapAt(Vec2 canvas);
+  void dragAlong(Vec2 from, Vec2 to, double seconds);
+  // Refuses the line's arguments: a failure that ends the script.
+  void refuse(const std::string& cmd, const std::string& why);
 
   Runtime& rt_;
   std::function<void()> runFrame_;

@@ -17,6 +17,7 @@ using Value = std::variant<int, float, std::string>;
 
 struct SettingsState {
   bool loaded = false;
+  bool blocked = false;  // a damaged file that could not be moved aside
   std::map<std::string, Value, std::less<>> values;
 };
 
@@ -96,50 +97,114 @@ std::string formatNumber(N v) {
   return std::string(buf, r.ptr);
 }
 
-std::optional<std::pair<std::string, Value>> parseLine(std::string_view line) {
-  const std::vector<std::string> fields = split(line, "\t");
-  if (fields.size() != 3) return std::nullopt;
-  std::optional<std::string> key = unescape(fields[1]);
-  if (!key) return std::nullopt;
-  const std::string& type = fields[0];
+bool parseValue(std::string_view type, std::string_view text, Value& out) {
   if (type == "int") {
-    if (auto v = parseNumber<int>(fields[2])) return std::pair{std::move(*key), Value(*v)};
+    if (auto v = parseNumber<int>(text)) return out = *v, true;
   } else if (type == "float") {
-    if (auto v = parseNumber<float>(fields[2])) return std::pair{std::move(*key), Value(*v)};
+    if (auto v = parseNumber<float>(text)) return out = *v, true;
   } else if (type == "string") {
-    if (auto v = unescape(fields[2])) return std::pair{std::move(*key), Value(std::move(*v))};
+    if (auto v = unescape(text)) return out = std::move(*v), true;
   }
-  return std::nullopt;
+  return false;
 }
+
+enum class LineKind { Entry, Recovered, Damaged };
+
+// One line "<type>\t<key>\t<value>". A line whose type word is damaged but whose key and
+// value are intact is recovered, its type told from the value.
+LineKind parseLine(std::string_view line, std::pair<std::string, Value>& out) {
+  const std::vector<std::string> fields = split(line, "\t");
+  if (fields.size() != 3) return LineKind::Damaged;
+  std::optional<std::string> key = unescape(fields[1]);
+  if (!key) return LineKind::Damaged;
+  out.first = std::move(*key);
+  if (parseValue(fields[0], fields[2], out.second)) return LineKind::Entry;
+  if (fields[0] == "int" || fields[0] == "float" || fields[0] == "string")
+    return LineKind::Damaged;  // the value itself is damaged
+  for (const char* type : {"int", "float", "string"})
+    if (parseValue(type, fields[2], out.second)) return LineKind::Recovered;
+  return LineKind::Damaged;
+}
+
+struct ParseResult {
+  std::map<std::string, Value, std::less<>> values;
+  Settings::Parsed counts;
+  std::vector<std::pair<size_t, bool>> damagedLines;  // 1-based line, whether recovered
+};
+
+ParseResult parseText(std::string_view text) {
+  ParseResult r;
+  const std::vector<std::string> lines = split(text, "\n");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    if (line.ends_with('\r')) line.remove_suffix(1);  // edited on another system
+    if (line.empty() || line.front() == '#') continue;
+    std::pair<std::string, Value> entry;
+    const LineKind kind = parseLine(line, entry);
+    if (kind != LineKind::Entry) {
+      ++r.counts.damagedLines;
+      r.damagedLines.push_back({i + 1, kind == LineKind::Recovered});
+    }
+    if (kind == LineKind::Damaged) continue;
+    if (kind == LineKind::Recovered) ++r.counts.recovered;
+    r.values.insert_or_assign(std::move(entry.first), std::move(entry.second));
+  }
+  r.counts.entries = r.values.size();
+  return r;
+}
+
+void writeFile(const SettingsState& s);
 
 SettingsState& loaded() {
   SettingsState& s = state();
   if (s.loaded) return s;
   s.loaded = true;
   s.values.clear();
+  s.blocked = false;
   const std::filesystem::path path = Settings::filePath();
-  if (!Files::exists(path)) return s;
-  std::optional<std::string> text = Files::readAll(path);
-  if (!text) {
-    Log::error("cannot read the settings " + path.string() + "; starting from defaults");
+  Files::ReadResult file = Files::read(path, Settings::kMaxFileSize);
+  if (file.status == Files::ReadStatus::Missing) return s;
+  std::string problem;
+  if (file.status == Files::ReadStatus::TooLarge) {
+    // What fits is read; a line cut at the limit is not taken.
+    problem = "it is over " + std::to_string(Settings::kMaxFileSize) + " bytes";
+    const size_t lastLine = file.bytes.rfind('\n');
+    file.bytes.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
+  } else if (!file.ok()) {
+    problem = "it cannot be read: " + file.reason;
+    file.bytes.clear();
+  }
+  ParseResult parsed = parseText(file.bytes);
+  for (const auto& [line, recovered] : parsed.damagedLines)
+    Log::warning(path.string() + " line " + std::to_string(line) + " is damaged and was " +
+                 (recovered ? "recovered from its value" : "skipped"));
+  if (parsed.counts.damagedLines > 0 && problem.empty())
+    problem = std::to_string(parsed.counts.damagedLines) + " damaged line(s)";
+  s.values = std::move(parsed.values);
+  if (problem.empty()) return s;
+
+  // Whatever it still holds is kept: the damaged file aside, the settings read from it in a
+  // new one. Nothing is written over a file that could not be moved.
+  std::optional<std::filesystem::path> aside = Files::moveAside(path);
+  if (!aside) {
+    Log::error("the settings " + path.string() + " are damaged (" + problem +
+               ") and cannot be moved aside; they are left as they are and changes last until "
+               "the game closes");
+    s.blocked = true;
     return s;
   }
-  const std::vector<std::string> lines = split(*text, "\n");
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string_view line = lines[i];
-    if (line.ends_with('\r')) line.remove_suffix(1);  // edited on another system
-    if (line.empty() || line.front() == '#') continue;
-    if (auto entry = parseLine(line)) {
-      s.values.insert_or_assign(std::move(entry->first), std::move(entry->second));
-    } else {
-      Log::warning(path.string() + " line " + std::to_string(i + 1) +
-                   " is damaged and was skipped");
-    }
-  }
+  Log::warning("the settings " + path.string() + " are damaged (" + problem + "); kept as " +
+               aside->string() + ", " + std::to_string(s.values.size()) +
+               " setting(s) recovered from it");
+  writeFile(s);
   return s;
 }
 
 void writeFile(const SettingsState& s) {
+  if (s.blocked) {
+    Log::error("the settings are not written over the damaged " + Settings::filePath().string());
+    return;
+  }
   std::string text(kHeader);
   for (const auto& [key, value] : s.values) {
     if (const int* i = std::get_if<int>(&value)) {
@@ -225,6 +290,8 @@ void Settings::DeleteAll() {
 }
 
 void Settings::Save() { writeFile(loaded()); }
+
+Settings::Parsed Settings::parse(std::string_view text) { return parseText(text).counts; }
 
 void Settings::reload() {
   state().loaded = false;

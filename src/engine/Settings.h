@@ -4,8 +4,14 @@
 // Stored in Files::dataFolder()/settings.ini, one entry a line: "<type>\t<key>\t<value>" with
 // type int, float or string, and backslash, tab, newline and CR escaped as \\ \t \n \r in keys
 // and values. The file is read at first use and rewritten atomically on every change, so a
-// crash loses nothing; changes are rare enough for that. A damaged line is skipped with a
-// warning. Keys are UTF-8 and compared byte for byte.
+// crash loses nothing; changes are rare enough for that. Keys are UTF-8 and compared byte for
+// byte.
+//
+// A damaged file is never written over: a damaged line is skipped with a warning (or, when
+// only its type word is damaged, recovered with the type its value shows), a file too large is
+// read up to the limit, and then the file is moved aside (settings.ini.damaged) and the
+// settings recovered from it are written to a new one.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +21,8 @@ namespace engine {
 class Settings {
  public:
   static constexpr const char* kFileName = "settings.ini";
+  // A handful of short lines; anything beyond this is damage.
+  static constexpr size_t kMaxFileSize = size_t{1} << 20;
 
   static bool HasKey(std::string_view key);
   // The stored value, or `def` when the key is absent or holds another type (logged at debug
@@ -36,6 +44,14 @@ class Settings {
   // switch folders).
   static void reload();
   static std::filesystem::path filePath();
+
+  // What the text of a settings file holds, read as at start-up (for tests and fuzzing).
+  struct Parsed {
+    size_t entries = 0;       // settings taken, after later lines replaced earlier ones
+    size_t damagedLines = 0;  // lines not intact, recovered ones included
+    size_t recovered = 0;     // damaged lines whose setting could still be told
+  };
+  static Parsed parse(std::string_view text);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cereal/archives/binary.hpp>
 #include <cereal/types/vector.hpp>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -38,11 +39,26 @@ void AchivementSystem::MakeAchivement(const std::string& name) {
 
 void AchivementSystem::ReadStored() {
   const std::string path = SavePath();
-  stored_ = engine::Files::exists(path) ? engine::SaveFile::readPayload(path) : std::nullopt;
-  if (!stored_) {
-    engine::Log::info("AchivementSystem: no readable achievement record; an empty one is written");
-    SaveDate();
+  read_ = true;
+  blocked_ = false;
+  stored_.reset();
+  if (engine::Files::exists(path)) {
+    stored_ = engine::SaveFile::readPayload(path, kSaveVersion);
+    if (stored_) return;
+    // Achievements and endings of every earlier run may be in it: kept, never written over.
+    if (std::optional<std::filesystem::path> aside = engine::Files::moveAside(path)) {
+      engine::Log::warning("AchivementSystem: " + path + " could not be read; it is kept as " +
+                           aside->string() + " and a new record is begun");
+    } else {
+      engine::Log::error("AchivementSystem: " + path +
+                         " could not be read nor moved aside; it is left as it is and the "
+                         "achievements are not saved");
+      blocked_ = true;
+      return;
+    }
   }
+  engine::Log::info("AchivementSystem: no achievement record; an empty one is written");
+  SaveDate();
 }
 
 void AchivementSystem::初始化() { ReadStored(); }
@@ -55,8 +71,13 @@ void AchivementSystem::AchivementCheck() {
 }
 
 bool AchivementSystem::SaveDate() {
+  if (!read_) ReadStored();  // never written blind over what the file holds
+  if (blocked_) {
+    engine::Log::error("AchivementSystem: " + SavePath() + " is not written over");
+    return false;
+  }
   if (!stored_) stored_ = EmptyRecord();
-  return engine::SaveFile::writePayload(SavePath(), *stored_);
+  return engine::SaveFile::writePayload(SavePath(), *stored_, kSaveVersion);
 }
 
 }  // namespace game

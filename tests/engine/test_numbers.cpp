@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -152,6 +153,43 @@ TEST(NumbersTest, TruncToIntIsDefinedEverywhere) {
   };
   for (const auto& [v, expected] : cases) EXPECT_EQ(truncToInt(v), expected) << v;
   EXPECT_EQ(truncToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+TEST(NumbersTest, CheckedConversionsAndSumsSaturate) {
+  EXPECT_EQ(truncToInt(2.9), 2);
+  EXPECT_EQ(truncToInt(-2147483648.9), INT_MIN);
+  EXPECT_EQ(truncToInt(-2147483649.0), INT_MIN);
+  EXPECT_EQ(truncToInt(4294967296.0), INT_MAX);
+  EXPECT_EQ(truncToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(saturatingAdd(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(saturatingAdd(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(saturatingAdd(-5, 3), -2);
+  EXPECT_EQ(saturatingMul(2, INT_MAX), INT_MAX);
+  EXPECT_EQ(saturatingMul(-2, INT_MAX), INT_MIN);
+  EXPECT_EQ(saturatingMul(-3, -4), 12);
+}
+
+TEST(NumbersTest, AuthoredNumbersAreReadWholeAndWithinTheirRange) {
+  const std::pair<const char*, std::optional<float>> floats[] = {
+      {"2.5", 2.5f},
+      {" -1e3 ", -1000.0f},
+      {"1e6", 1e6f},
+      {"1000001", std::nullopt},
+      {"3.4e38", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"1e39", std::nullopt},
+      {"2x", std::nullopt},
+      {"", std::nullopt},
+      {"+1", std::nullopt},
+  };
+  for (const auto& [text, want] : floats)
+    EXPECT_EQ(parseFloatIn(text, -kContentLimit, kContentLimit), want) << text;
+  EXPECT_EQ(parseIntIn("42", 0, 100), 42);
+  EXPECT_EQ(parseIntIn("101", 0, 100), std::nullopt);
+  EXPECT_EQ(parseIntIn("-2147483648", INT_MIN, INT_MAX), INT_MIN);
+  EXPECT_EQ(parseIntIn("99999999999", INT_MIN, INT_MAX), std::nullopt);
+  EXPECT_EQ(parseIntIn("1.5", 0, 10), std::nullopt);
 }
 
 TEST(RandomTest, SeedReplaysTheSameMixedSequence) {

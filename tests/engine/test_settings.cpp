@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -135,7 +138,7 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedWithAWarning) {
       "int\tbad int\t5x\n"
       "int\tempty int\t\n"
       "float\tbad float\tabc\n"
-      "long\tunknown type\t1\n"
+      "long\tdamaged type\t1\n"  // recovered: the value says what it is
       "string\tbad escape\t\\q\n"
       "string\ttrailing\tend\\\n"
       "string\ttoo\tmany\tfields\n"
@@ -148,14 +151,83 @@ TEST_F(SettingsTest, DamagedLinesAreSkippedWithAWarning) {
   EXPECT_EQ(Settings::GetInt("good"), 6);
   EXPECT_EQ(Settings::GetString("ok"), "\t\\");
   EXPECT_TRUE(Settings::HasKey("99999999999"));
-  for (const char* key : {"bad int", "empty int", "bad float", "unknown type", "bad escape",
-                          "trailing", "too", "fields", "big"}) {
+  EXPECT_EQ(Settings::GetInt("damaged type", -1), 1);
+  EXPECT_TRUE(Log::contains("line 7 is damaged and was recovered", LogLevel::Warning));
+  for (const char* key :
+       {"bad int", "empty int", "bad float", "bad escape", "trailing", "too", "fields", "big"}) {
     EXPECT_FALSE(Settings::HasKey(key)) << key;
   }
   for (int line : {4, 5, 6, 7, 8, 9, 10, 11, 15}) {
     EXPECT_TRUE(Log::contains("line " + std::to_string(line) + " ", LogLevel::Warning)) << line;
   }
   EXPECT_FALSE(Log::contains("line 2 "));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndWhatItStillHoldsIsRecovered) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> recovered;
+  };
+  const std::string good = "int\t有存档3.0\t1\nstring\t主角\tXiaohu\n";
+  const Case cases[] = {
+      {"a damaged line", good + "int\t音效\t\x01\x02\n", {"有存档3.0", "主角"}},
+      {"the flag's type word damaged",
+       "i\x7ft\t有存档3.0\t1\nstring\t主角\tXiaohu\n",
+       {"有存档3.0", "主角"}},
+      // Over the limit: what fits is read, the line cut at the limit is not.
+      {"too large", good + std::string(Settings::kMaxFileSize, 'x') + "\n", {"有存档3.0", "主角"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = makeDir();
+    Files::setDataFolder(folder);
+    writeFile(c.text);
+    restart();
+    for (const std::string& key : c.recovered) EXPECT_TRUE(Settings::HasKey(key)) << key;
+    EXPECT_EQ(Settings::GetInt("有存档3.0", -1), 1);
+    EXPECT_EQ(Settings::GetString("主角"), "Xiaohu");
+    // The damaged file is kept whole under another name; the recovered settings are written.
+    std::ifstream aside(folder / "settings.ini.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+    restart();
+    EXPECT_EQ(Settings::GetString("主角"), "Xiaohu");
+    EXPECT_TRUE(Log::contains("kept as", LogLevel::Warning));
+  }
+}
+
+TEST_F(SettingsTest, WhatCannotBeReadIsMovedAsideWithoutEverBlocking) {
+  // A pipe at the settings' path: never opened, so it cannot block; the game goes on from the
+  // defaults and writes its settings to a new file.
+  ASSERT_EQ(mkfifo(Settings::filePath().c_str(), 0600), 0);
+  restart();
+  EXPECT_FALSE(Settings::HasKey("有存档3.0"));
+  Settings::SetInt("有存档3.0", 0);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "settings.ini.damaged"));
+  EXPECT_TRUE(fs::is_regular_file(Settings::filePath()));
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
+  const std::string damaged = "int\t主角\tnot a number\n";
+  writeFile(damaged);
+  // Every name it could be moved to is taken.
+  std::ofstream(dir_ / "settings.ini.damaged") << "taken";
+  for (int n = 2; n < 1000; ++n)
+    std::ofstream(dir_ / ("settings.ini.damaged-" + std::to_string(n))) << "taken";
+  restart();
+  Settings::SetInt("有存档3.0", 1);
+  EXPECT_EQ(Settings::GetInt("有存档3.0"), 1);  // for this run
+  std::ifstream in(Settings::filePath(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  EXPECT_TRUE(Log::contains("not written over", LogLevel::Error));
+}
+
+TEST(SettingsParseTest, CountsWhatATextHolds) {
+  const Settings::Parsed p =
+      Settings::parse("# header\nint\ta\t1\nint\ta\t2\nxx\tb\t2.5\nfloat\tc\tbad\n\n");
+  EXPECT_EQ(p.entries, 2u);  // a (twice) and b
+  EXPECT_EQ(p.damagedLines, 2u);
+  EXPECT_EQ(p.recovered, 1u);
 }
 
 TEST_F(SettingsTest, EachDataFolderHasItsOwnSettings) {

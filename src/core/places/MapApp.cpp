@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/XmlNumbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -39,7 +40,8 @@ void MapApp::SetMapApp() {
 }
 
 int MapApp::TripCost(int distance, float factor) {
-  float full = static_cast<float>(2 * distance);
+  // 2 × distance in float: the same value as the whole-number product, without its overflow.
+  float full = 2.0f * static_cast<float>(distance);
   float discounted = (1.0f - factor) * full;  // single precision on purpose: 0.7 × 10 is 7
   int cost = engine::truncToInt(discounted);
   return cost == 0 ? 1 : cost;
@@ -47,7 +49,7 @@ int MapApp::TripCost(int distance, float factor) {
 
 std::string MapApp::CostText(int distance, float factor, int cost) {
   if (factor == 0) return "行动力消耗：" + std::to_string(cost);
-  return "行动力消耗：<color=#ff0000ff>" + std::to_string(2 * distance) +
+  return "行动力消耗：<color=#ff0000ff>" + std::to_string(2 * static_cast<long long>(distance)) +
          "</color>→<color=#008000ff>" + std::to_string(cost) + "</color>";
 }
 
@@ -102,18 +104,21 @@ void MapApp::onDrag(engine::Vec2 pos) {
 }
 
 MapAppData parseMapApp(const pugi::xml_node& node) {
+  using engine::xml::floatAttribute;
+  constexpr const char* kWhere = "MapApp";
   MapAppData d;
   d.MapSprite = node.attribute("Sprite").value();
-  d.MapSize = {node.attribute("Width").as_float(d.MapSize.x),
-               node.attribute("Height").as_float(d.MapSize.y)};
-  d.WindowSize = {node.attribute("WindowWidth").as_float(d.WindowSize.x),
-                  node.attribute("WindowHeight").as_float(d.WindowSize.y)};
-  d.Xmax = node.attribute("Xmax").as_float(d.Xmax);
-  d.Xmin = node.attribute("Xmin").as_float(d.Xmin);
-  d.Ymax = node.attribute("Ymax").as_float(d.Ymax);
-  d.Ymin = node.attribute("Ymin").as_float(d.Ymin);
-  d.IconSize = {node.attribute("IconWidth").as_float(d.IconSize.x),
-                node.attribute("IconHeight").as_float(d.IconSize.y)};
+  const auto size = [&](const char* w, const char* h, engine::Vec2 def) {
+    return engine::Vec2{floatAttribute(node, w, def.x, kWhere, 0, engine::kContentLimit),
+                        floatAttribute(node, h, def.y, kWhere, 0, engine::kContentLimit)};
+  };
+  d.MapSize = size("Width", "Height", d.MapSize);
+  d.WindowSize = size("WindowWidth", "WindowHeight", d.WindowSize);
+  d.Xmax = floatAttribute(node, "Xmax", d.Xmax, kWhere);
+  d.Xmin = floatAttribute(node, "Xmin", d.Xmin, kWhere);
+  d.Ymax = floatAttribute(node, "Ymax", d.Ymax, kWhere);
+  d.Ymin = floatAttribute(node, "Ymin", d.Ymin, kWhere);
+  d.IconSize = size("IconWidth", "IconHeight", d.IconSize);
   for (pugi::xml_node i : node.children("Icon")) {
     MapIconData icon;
     icon.PlaceName = i.attribute("PlaceName").value();
@@ -121,8 +126,10 @@ MapAppData parseMapApp(const pugi::xml_node& node) {
       engine::Log::warning("Map: an icon without a PlaceName is left out");
       continue;
     }
-    icon.PlacePoint = {i.attribute("PointX").as_float(), i.attribute("PointY").as_float()};
-    icon.PositionOnMap = {i.attribute("X").as_float(), i.attribute("Y").as_float()};
+    const std::string where = std::string(kWhere) + " icon " + icon.PlaceName;
+    icon.PlacePoint = {floatAttribute(i, "PointX", 0, where),
+                       floatAttribute(i, "PointY", 0, where)};
+    icon.PositionOnMap = {floatAttribute(i, "X", 0, where), floatAttribute(i, "Y", 0, where)};
     d.Icons.push_back(std::move(icon));
   }
   return d;

@@ -1,8 +1,5 @@
 #include "core/places/PlaceData.h"
 
-#include <charconv>
-#include <cstring>
-
 #include "characters/NpcLabel.h"
 #include "core/hub/MyBed.h"
 #include "core/hub/MyTable.h"
@@ -10,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/XmlNumbers.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/TextMesh.h"
 
@@ -17,31 +15,14 @@ namespace game {
 
 namespace {
 
-// Number attributes: absent gives the default silently, malformed ones are logged.
+// Number attributes: absent gives the default silently; malformed, non-finite or out-of-range
+// ones are logged and give the default.
 float floatAttr(pugi::xml_node n, const char* name, float def, const std::string& where) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) return def;
-  const char* s = a.value();
-  float v = def;
-  auto [end, ec] = std::from_chars(s, s + std::strlen(s), v);
-  if (ec != std::errc() || end != s + std::strlen(s)) {
-    engine::Log::warning(where + ": " + name + "=\"" + s + "\" is not a number");
-    return def;
-  }
-  return v;
+  return engine::xml::floatAttribute(n, name, def, where);
 }
 
 int intAttr(pugi::xml_node n, const char* name, int def, const std::string& where) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) return def;
-  const char* s = a.value();
-  int v = def;
-  auto [end, ec] = std::from_chars(s, s + std::strlen(s), v);
-  if (ec != std::errc() || end != s + std::strlen(s)) {
-    engine::Log::warning(where + ": " + name + "=\"" + s + "\" is not a whole number");
-    return def;
-  }
-  return v;
+  return engine::xml::intAttribute(n, name, def, where);
 }
 
 bool boolAttr(pugi::xml_node n, const char* name, bool def, const std::string& where) {

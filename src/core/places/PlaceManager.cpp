@@ -1,5 +1,6 @@
 #include "core/places/PlaceManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calendar/GlobalMemery.h"
@@ -12,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/ui/Text.h"
 #include "phone/PhonePanel.h"
 
@@ -44,6 +46,11 @@ void PlaceManager::GoPlace(const std::string& PlaceName, int timespend) {
     engine::Log::error("PlaceManager.GoPlace: no Timer to charge the trip to " + PlaceName);
     return;
   }
+  // The way back to the dormitory, and so to bed, is never barred: a player who spent the day's
+  // points elsewhere goes home for what is left, instead of being stranded until the day is
+  // lost.
+  if (PlaceName == kDormitory)
+    timespend = std::max(0, std::min(timespend, Timer::Instance->GetActionPoint()));
   // The arrival runs on the calendar's cover sequence; reach this manager through its slot so
   // a manager gone in the meantime is not touched.
   Timer::Instance->ActionPointComsumeWhenTravel(
@@ -105,8 +112,10 @@ const PlaceData* PlaceManager::GetSceneByPlaceName(const std::string& placeName)
 }
 
 int PlaceManager::DistanceBetweenPlaces(const PlaceIcon& place1, const PlaceIcon& place2) {
+  // Through the checked conversion: points far apart (or not finite) give a long trip, never
+  // an overflow.
   engine::Vec2 d = place1.PlacePoint - place2.PlacePoint;
-  return static_cast<int>(d.length()) + 1;
+  return engine::saturatingAdd(engine::truncToInt(d.length()), 1);
 }
 
 void PlaceManager::Set行动力减少系数(float xishu) {

@@ -4,6 +4,7 @@
 // new day, and the player's save in "/player.save".
 //
 // Money is never clamped: callers check (IsMoneyEnough / TrySpendMoney) before they spend.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ enum class Direction { ToLeft = 0, ToRight = 1 };
 
 // The player's save record, written whole.
 struct PlayerSaver {
+  static constexpr uint32_t kSaveVersion = 1;
   PlayerPropertise playerPropertise = PlayerPropertise(1);
   int PartTimeJobEffecien = 0;
   int money = 0;
@@ -35,6 +37,13 @@ struct PlayerSaver {
   template <class A>
   void serialize(A& a) {
     a(playerPropertise, PartTimeJobEffecien, money, TotalEarnMoney);
+  }
+  void checkRange(engine::RecordCheck& c) const {
+    constexpr int kLimit = 1000000000;
+    c.record("playerPropertise", playerPropertise);
+    c.within("PartTimeJobEffecien", PartTimeJobEffecien, -kLimit, kLimit);
+    c.within("money", money, -kLimit, kLimit);
+    c.within("TotalEarnMoney", TotalEarnMoney, -kLimit, kLimit);
   }
 };
 

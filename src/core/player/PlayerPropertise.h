@@ -6,9 +6,11 @@
 // reporting form, which queues a short line on the message service's gain stack for the next
 // speech box or pop-up, and a silent form. Only mood and health are bounded (0 to 100).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Types.h"
+#include "engine/RecordCheck.h"
 
 namespace game {
 
@@ -118,6 +120,37 @@ class PlayerPropertise {
       familyBackGroud, EQ, Menmery, MemeryGainEveryday, Imaginary, ImaginaryGanEveryday, CodeSkill,
       CodeSkillGanEveryday, stat);
     happinessStat = static_cast<HappinessStat>(stat);
+  }
+  // What a saved record may hold: mood and health are kept within 0..100, and no attribute or
+  // daily gain comes near a thousand million, so sums of them stay exact enough and finite.
+  void checkRange(engine::RecordCheck& c) const {
+    constexpr float kLimit = 1e9f;
+    c.within("happiness", happiness, 0.0f, 100.0f);
+    c.within("Health", Health, 0.0f, 100.0f);
+    const std::pair<const char*, float> others[] = {
+        {"hunger", hunger},
+        {"strength", strength},
+        {"HappinessGainEveryday", HappinessGainEveryday},
+        {"HealthGainEveryday", HealthGainEveryday},
+        {"wisdom", wisdom},
+        {"WisdomGainEveryday", WisdomGainEveryday},
+        {"charm", charm},
+        {"CharmGainEveryday", CharmGainEveryday},
+        {"lucky", lucky},
+        {"willPower", willPower},
+        {"constitution", constitution},
+        {"creativeAbility", creativeAbility},
+        {"familyBackGroud", familyBackGroud},
+        {"EQ", EQ},
+        {"Menmery", Menmery},
+        {"MemeryGainEveryday", MemeryGainEveryday},
+        {"Imaginary", Imaginary},
+        {"ImaginaryGanEveryday", ImaginaryGanEveryday},
+        {"CodeSkill", CodeSkill},
+        {"CodeSkillGanEveryday", CodeSkillGanEveryday}};
+    for (const auto& [name, v] : others) c.within(name, v, -kLimit, kLimit);
+    c.within("happinessStat", static_cast<int>(happinessStat), 0,
+             static_cast<int>(HappinessStat::自暴自弃));
   }
 
   // The mood state for a mood value: 70, 50, 30 and 10 are the lower bounds of the bands.

@@ -11,6 +11,7 @@
 #include "core/calendar/Timer.h"
 #include "core/hub/InteractiveManager.h"
 #include "core/hub/MyTablePanel.h"
+#include "core/interface/MessageManager.h"
 #include "core/interface/ProtagonistSpeech.h"
 #include "core/interface/SoundManager.h"
 #include "core/interface/UIAnimation.h"
@@ -18,11 +19,13 @@
 #include "core/player/Player.h"
 #include "core/run/GameCover.h"
 #include "core/run/GameSaver.h"
+#include "core/scenes/Authored.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SaveFile.h"
+#include "engine/SaveSet.h"
 #include "engine/Settings.h"
 #include "engine/Text.h"
 #include "studies/AchivementSystem.h"
@@ -190,6 +193,22 @@ T* Need(engine::InstanceSlot<T>& slot, const char* name, const char* step) {
 
 std::string SavePath() { return engine::Files::persistentPath() + GameManager::kSaveFile; }
 
+// The five files of the day are one save: written together, loaded only together.
+void UseSaveSet() {
+  engine::SaveSet::define("saveset.save", {"gamesave.save", "player.save", "character.save",
+                                           "subject.save", "intera.save"});
+}
+
+// The player is told when the day could not be kept.
+void ShowNotSaved() {
+  const std::string text = Authored::get("SaveNotice").getString("NotSaved", "");
+  if (MessageManager::Instance && !text.empty())
+    MessageManager::Instance->ShowMessageImmediate(text, MessageColor::Red);
+  else
+    engine::Log::warning(
+        "GameManager: no message service to tell the player the day was not saved");
+}
+
 }  // namespace
 
 const char* GameManager::FirstDayLine(MainCharacterName world) {
@@ -231,6 +250,9 @@ void GameManager::GameBeggin() {
 void GameManager::DoGameBeggin() { startSequence(RunNewGame()); }
 
 engine::Sequence GameManager::RunNewGame() {
+  // Until this run's first save is whole, no save of an earlier run stands in for it.
+  UseSaveSet();
+  engine::SaveSet::startNewRun();
   if (gameCover) gameCover->Show();
   if (Player* p = Need(Player::Instance, "player", "the new player")) {
     p->SetMoney();
@@ -265,15 +287,20 @@ void GameManager::LoadAllDate() {
     if (auto* anim = gameCover->gameObject().getComponent<UIAnimation>())
       startSequence(anim->FadeOut(GameCover::kFadeSeconds));
   }
-  LoadGame();
-  if (Player* p = Need(Player::Instance, "player", "the saved player")) p->LoadGame();
-  if (auto* c = Need(CharacterManager::Instance, "character manager", "the saved characters"))
-    c->LoadGame();
-  if (auto* s = Need(SubjectManager::Instance, "studies service", "the saved subjects"))
-    s->LoadGame();
-  if (Timer* t = Need(Timer::Instance, "timer", "the day's maximum")) t->DeterminMaxActionPoint();
   InteractiveManager* hub = Need(InteractiveManager::Instance, "hub", "the saved hub");
-  if (hub) hub->LoadGame();
+  {
+    // The five records are taken from one complete save, never from two.
+    UseSaveSet();
+    engine::SaveSet::Loading load;
+    LoadGame();
+    if (Player* p = Need(Player::Instance, "player", "the saved player")) p->LoadGame();
+    if (auto* c = Need(CharacterManager::Instance, "character manager", "the saved characters"))
+      c->LoadGame();
+    if (auto* s = Need(SubjectManager::Instance, "studies service", "the saved subjects"))
+      s->LoadGame();
+    if (Timer* t = Need(Timer::Instance, "timer", "the day's maximum")) t->DeterminMaxActionPoint();
+    if (hub) hub->LoadGame();
+  }
   if (auto* a = Need(AchivementSystem::Instance, "achievement registry", "the achievements"))
     a->LoadGame();
   if (myTable) myTable->SetMyTablePanel();
@@ -348,21 +375,33 @@ bool GameManager::SaveDate() {
 }
 
 void GameManager::SaveAllDate() {
-  // A continuable save is announced only once its game record is on disk.
-  if (SaveDate())
-    engine::Settings::SetInt(kHasSaveKey, 1);
-  else
-    engine::Log::error(
-        "GameManager: the game record was not written; the save is not marked "
-        "as continuable");
-  if (Player* p = Need(Player::Instance, "player", "the player's save")) p->SaveDate();
-  if (auto* c = Need(CharacterManager::Instance, "character manager", "the characters' save"))
-    c->SaveDate();
-  if (auto* s = Need(SubjectManager::Instance, "studies service", "the subjects' save"))
-    s->SaveDate();
-  if (auto* h = Need(InteractiveManager::Instance, "hub", "the hub's save")) h->SaveDate();
+  UseSaveSet();
+  bool whole = false;
+  {
+    engine::SaveSet::Saving save;
+    // A continuable save is announced only once its game record is on disk.
+    if (SaveDate())
+      engine::Settings::SetInt(kHasSaveKey, 1);
+    else
+      engine::Log::error(
+          "GameManager: the game record was not written; the save is not marked "
+          "as continuable");
+    if (Player* p = Need(Player::Instance, "player", "the player's save")) p->SaveDate();
+    if (auto* c = Need(CharacterManager::Instance, "character manager", "the characters' save"))
+      c->SaveDate();
+    if (auto* s = Need(SubjectManager::Instance, "studies service", "the subjects' save"))
+      s->SaveDate();
+    if (auto* h = Need(InteractiveManager::Instance, "hub", "the hub's save")) h->SaveDate();
+    whole = save.commit();
+  }
+  // Not one of the day's files: it outlives runs and is written whatever became of them.
   if (auto* a = Need(AchivementSystem::Instance, "achievement registry", "the achievements' save"))
     a->SaveDate();
+  if (!whole) {
+    // The flag and the files still describe one complete save: the day before, or none.
+    engine::Settings::SetInt(kHasSaveKey, engine::SaveSet::hasCompleteSave() ? 1 : 0);
+    ShowNotSaved();
+  }
 }
 
 // ---- the year change and the end of a run ----------------------------------------------------

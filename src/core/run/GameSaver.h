@@ -4,10 +4,13 @@
 // third world, the student-union office's record.
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Types.h"
+#include "core/run/GameManager.h"
+#include "engine/RecordCheck.h"
 #include "studies/StudentInformation.h"
 
 namespace game {
@@ -24,6 +27,7 @@ struct Buff {
 };
 
 struct GameManagerSaver {
+  static constexpr uint32_t kSaveVersion = 1;
   std::vector<Buff> BuffList;
   SchoolYear CurrentYear = SchoolYear::第一学年;
   int Day = 1;
@@ -39,6 +43,21 @@ struct GameManagerSaver {
     a(BuffList, year, Day, ActionPoint, AdsHasShow, 行动力减少系数, MaxActionPointAddtion,
       studentInformation);
     CurrentYear = static_cast<SchoolYear>(year);
+  }
+  // What a day pass can leave: a played day of a school year, a balance and bonus far below
+  // what would overflow the next night's sums, a discount that is a fraction.
+  void checkRange(engine::RecordCheck& c) const {
+    constexpr int kLimit = 1000000;
+    // A handful of named health conditions run at a time.
+    c.within("BuffList.size", BuffList.size(), size_t{0}, size_t{1000});
+    for (const Buff& b : BuffList) c.within("BuffList.BuffRemain", b.BuffRemain, 0, kLimit);
+    c.within("CurrentYear", static_cast<int>(CurrentYear), static_cast<int>(SchoolYear::第一学年),
+             static_cast<int>(SchoolYear::第七学年));
+    c.within("Day", Day, 1, GameManager::SemesterDayLong);
+    c.within("ActionPoint", ActionPoint, 0, kLimit);
+    c.within("AdsHasShow", AdsHasShow, -kLimit, kLimit);
+    c.within("行动力减少系数", 行动力减少系数, 0.0f, 1.0f);
+    c.within("MaxActionPointAddtion", MaxActionPointAddtion, -kLimit, kLimit);
   }
 };
 

@@ -1,13 +1,13 @@
 #include "core/scenes/Authored.h"
 
-#include <charconv>
-#include <cmath>
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Xml.h"
+#include "engine/XmlNumbers.h"
 
 namespace game {
 
@@ -46,26 +46,25 @@ std::optional<std::string> Authored::raw(std::string_view key) const {
 float Authored::getFloat(std::string_view key, float def) const {
   std::optional<std::string> s = raw(key);
   if (!s) return def;
-  float v = 0;
-  auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
-  if (s->empty() || ec != std::errc() || end != s->data() + s->size() || !std::isfinite(v)) {
-    engine::Log::warning("authored " + name_ + ": " + std::string(key) + " is not a number: " + *s);
-    return def;
-  }
-  return v;
+  // A size, time or speed far beyond any window would overflow the layout's sums.
+  if (std::optional<float> v =
+          engine::parseFloatIn(*s, -engine::kContentLimit, engine::kContentLimit))
+    return *v;
+  engine::Log::warning("authored " + name_ + ": " + std::string(key) + " is not a number within ±" +
+                       engine::shortest(engine::kContentLimit) + ": " + *s);
+  return def;
 }
 
 int Authored::getInt(std::string_view key, int def) const {
   std::optional<std::string> s = raw(key);
   if (!s) return def;
-  int v = 0;
-  auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
-  if (s->empty() || ec != std::errc() || end != s->data() + s->size()) {
-    engine::Log::warning("authored " + name_ + ": " + std::string(key) +
-                         " is not a whole number: " + *s);
-    return def;
-  }
-  return v;
+  if (std::optional<int> v =
+          engine::parseIntIn(*s, -engine::xml::kContentIntLimit, engine::xml::kContentIntLimit))
+    return *v;
+  engine::Log::warning("authored " + name_ + ": " + std::string(key) +
+                       " is not a whole number within ±" +
+                       std::to_string(engine::xml::kContentIntLimit) + ": " + *s);
+  return def;
 }
 
 std::string Authored::getString(std::string_view key, std::string def) const {

@@ -160,6 +160,7 @@ void buildMenuScene(engine::Scene&) {
             [lg] { lg->CloseAchivementPanel(); });
   gallery->addComponent<UIAnimation>();
   gallery->setActive(false);
+  lg->AchivementPanel = gallery;
 
   GameObject* splash = fadingCover("SplashForTamsel", canvas, Color::black());
   w::label("Text", splash, {0, 0}, {800, 80}, data.Title, 48);

@@ -1,11 +1,11 @@
 #include "core/scenes/SceneData.h"
 
-#include <charconv>
 #include <set>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Xml.h"
+#include "engine/XmlNumbers.h"
 
 namespace game {
 
@@ -13,17 +13,9 @@ namespace {
 
 using engine::Log;
 
+// Checked: a value that is not a finite number within the content's range is refused.
 float floatAttr(pugi::xml_node n, const char* name, float def, std::string_view where) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) return def;
-  std::string s = a.value();
-  float v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) {
-    Log::warning(std::string(where) + ": " + name + "=\"" + s + "\" is not a number");
-    return def;
-  }
-  return v;
+  return engine::xml::floatAttribute(n, name, def, where);
 }
 
 std::string text(pugi::xml_node n) { return engine::xml::innerText(n); }
@@ -173,9 +165,9 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     d.Skills.push_back(std::move(skill));
   }
   for (pugi::xml_node t : scene.child("Intro").children("Text")) d.IntroTexts.push_back(text(t));
-  if (pugi::xml_attribute a = scene.child("OutdoorAttributes").attribute("Speed");
-      a && a.as_float(0) > 0)
-    d.OutdoorSpeed = a.as_float(0);
+  if (const float speed = floatAttr(scene.child("OutdoorAttributes"), "Speed", 0, where);
+      speed > 0)
+    d.OutdoorSpeed = speed;
   else
     Log::warning(where + ": no usable OutdoorAttributes Speed; the outdoor box slides at " +
                  std::to_string(static_cast<int>(d.OutdoorSpeed)));

@@ -352,6 +352,28 @@ TEST_F(MenuTest, TheSplashFadesInAndOutOnlyTheFirstTime) {
   GlobalMemery::IsShowSplash = false;
 }
 
+// As a player opens it: a press and release on the gallery's button once the video is gone,
+// then on its close button.
+TEST_F(MenuTest, TheGalleryOpensAndClosesByItsButtons) {
+  openMenu();
+  for (int i = 0; i < 5 * 60; ++i) rt.step();  // the start-up video and its fade
+  const auto press = [&](const std::string& button) {
+    const engine::Vec2 at = find(button)->transform().worldRect().center();
+    rt.input().pointerMove(at);
+    rt.input().pointerDown(at);
+    rt.step();
+    rt.input().pointerUp(at);
+    for (int i = 0; i < 30; ++i) rt.step();  // the 0.2 s scale and a little more
+  };
+  GameObject* gallery = find("AchivementPanel");
+  ASSERT_FALSE(gallery->activeSelf());
+  press("AchivementButton");
+  EXPECT_TRUE(gallery->activeInHierarchy());
+  EXPECT_FLOAT_EQ(gallery->transform().localScale.x, 1);
+  press("CloseAchivementButton");
+  EXPECT_LT(gallery->transform().localScale.x, 0.5f);
+}
+
 TEST_F(MenuTest, QuitButtonQuits) {
   openMenu();
   find("QuitButton")->getComponent<engine::ui::Button>()->onClick.invoke();

@@ -2,6 +2,9 @@
 // bounds, the event labels of the icons, and the phone that opens the map.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -47,6 +50,34 @@ TEST(MapCostTest, CostIsDiscountedTruncatedAndNeverFree) {
     EXPECT_EQ(MapApp::TripCost(c.distance, c.factor), c.cost);
     EXPECT_EQ(MapApp::CostText(c.distance, c.factor, c.cost), c.text);
   }
+}
+
+// Points far apart, or not numbers at all, make a long trip (or the shortest), never an
+// overflow in the distance, the cost or its text.
+TEST(MapCostTest, DistancesAndCostsOfAnyPointsStayWholeNumbers) {
+  struct Case {
+    engine::Vec2 a, b;
+    int distance;
+  };
+  const Case cases[] = {
+      {{0, 0}, {2.9f, 0}, 3},
+      {{-2147483648.0f, 0}, {0, 0}, INT_MAX},
+      {{-2147483648.0f, -2147483648.0f}, {2147483648.0f, 2147483648.0f}, INT_MAX},
+      {{-3e38f, 0}, {3e38f, 0}, INT_MAX},
+      {{NAN, 0}, {0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a.x) + " to " + std::to_string(c.b.x));
+    PlaceIcon from, to;
+    from.PlacePoint = c.a;
+    to.PlacePoint = c.b;
+    const int d = PlaceManager::DistanceBetweenPlaces(from, to);
+    EXPECT_EQ(d, c.distance);
+    EXPECT_GE(MapApp::TripCost(d, 0), 1);
+  }
+  EXPECT_EQ(MapApp::TripCost(INT_MAX, 0), INT_MAX);
+  EXPECT_EQ(MapApp::CostText(INT_MAX, 0.5f, 1),
+            "行动力消耗：<color=#ff0000ff>4294967294</color>→<color=#008000ff>1</color>");
 }
 
 TEST(MapCostTest, OnlyAlwaysOpenPlacesMayBeVisited) {

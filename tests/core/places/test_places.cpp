@@ -178,15 +178,24 @@ TEST(PlaceDataTest, BadContentIsLoggedAndDefaulted) {
   engine::Log::startCapture();
   EXPECT_FALSE(parseText("<Place CameraMinX=\"1\"/>"));
   std::optional<PlaceData> d = parseText(
-      "<Place Name=\"操场\" CameraMaxX=\"far\"><Group Type=\"Sometimes\" RandomRate=\"x\">"
-      "<Label Name=\"球\" Kind=\"Ball\"/></Group></Place>");
+      "<Place Name=\"操场\" CameraMaxX=\"far\" CameraMinX=\"-3.4e38\">"
+      "<Group Type=\"Sometimes\" RandomRate=\"99999999999\">"
+      "<Label Name=\"球\" Kind=\"Ball\" X=\"nan\" Width=\"inf\"/></Group></Place>");
   EXPECT_TRUE(engine::Log::contains("far"));
   EXPECT_TRUE(engine::Log::contains("Sometimes"));
   EXPECT_TRUE(engine::Log::contains("Ball"));
+  // Numbers that are not finite or far out of range never reach the place: the default does.
+  for (const char* bad : {"-3.4e38", "99999999999", "nan", "inf"})
+    EXPECT_TRUE(engine::Log::contains(std::string("=\"") + bad + "\" is not a number from",
+                                      engine::LogLevel::Warning))
+        << bad;
   engine::Log::stopCapture();
   ASSERT_TRUE(d);
   EXPECT_FLOAT_EQ(d->CameraMaxX, 0);
+  EXPECT_FLOAT_EQ(d->CameraMinX, 0);
   EXPECT_EQ(d->Groups[0].RandomRate, 0);
+  EXPECT_FLOAT_EQ(d->findLabel("球")->Position.x, 0);
+  EXPECT_FLOAT_EQ(d->findLabel("球")->TriggerSize.x, 1);
   EXPECT_EQ(d->findLabel("球")->Kind, NpcLabelType::Item);
 }
 
@@ -397,6 +406,33 @@ TEST_F(PlacesTest, TripShortOfPointsDoesNothing) {
   EXPECT_EQ(current()->PlaceName, "宿舍");
   EXPECT_EQ(placeText->text, "宿舍");
   EXPECT_EQ(hookRuns, 0);
+}
+
+// A player who spent the day's points away from home can still reach the bed: the trip back to
+// the dormitory takes what is left, every other trip is refused as before.
+TEST_F(PlacesTest, TheWayHomeIsNeverBarredAndTakesWhatIsLeft) {
+  pm->GameScenesList = {placeNamed("宿舍"), placeNamed("操场"), placeNamed("酒吧")};
+  struct Case {
+    int balance;
+    int cost;
+    const char* afterTheBar;  // where a trip to the bar leaves the player
+    int leftAtHome;
+  };
+  const Case cases[] = {{3, 10, "操场", 0}, {0, 6, "操场", 0}, {20, 6, "酒吧", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.balance) + " points, trips of " + std::to_string(c.cost));
+    pm->GoPlace("操场", 0);
+    runFor(2);
+    timer->SetActionPoint(c.balance);
+    pm->GoPlace("酒吧", c.cost);
+    runFor(2);
+    EXPECT_EQ(current()->PlaceName, c.afterTheBar);
+    pm->GoPlace("宿舍", c.cost);
+    runFor(2);
+    EXPECT_EQ(current()->PlaceName, "宿舍");
+    EXPECT_EQ(placeText->text, "宿舍");
+    EXPECT_EQ(timer->GetActionPoint(), c.leftAtHome);
+  }
 }
 
 TEST_F(PlacesTest, TripToAPlaceWithoutTemplateKeepsTheCurrentPlace) {

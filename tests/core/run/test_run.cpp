@@ -2,12 +2,20 @@
 // order, the load, damaged and missing save files, and the ends of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cereal/archives/binary.hpp>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/interface/UIAnimation.h"
+#include "characters/CharacterSaver.h"
+#include "core/run/GameSaver.h"
 #include "core/run_world.h"
+#include "core/scenes/Authored.h"
 #include "engine/SaveFile.h"
 #include "engine/audio/AudioClip.h"
 
@@ -180,8 +188,10 @@ TEST_F(RunTest, TheSaveWritesItsFilesInOrderWithTheSlotMarkedRightAfterTheGameRe
       if (line.find(file) != std::string::npos) order.push_back(file);
     if (line.find(settingsName) != std::string::npos) order.push_back("settings");
   }
+  // Last, the slot's flag is put back to what the files hold: no complete save of this run.
   const std::vector<std::string> expected = {"settings",      "/player.save", "/character.save",
-                                             "/subject.save", "/intera.save", "/achivement.save"};
+                                             "/subject.save", "/intera.save", "/achivement.save",
+                                             "settings"};
   EXPECT_EQ(order, expected);
 }
 
@@ -303,13 +313,161 @@ TEST_F(LoadTest, AMissingOrDamagedFileIsSkippedAndItsPartKeepsItsStartingValues)
   }
 }
 
+// The texts now shown on the message layer.
+std::vector<std::string> shownNotices(MessageManager* messages) {
+  std::vector<std::string> out;
+  for (const auto& child : messages->gameObject().children())
+    if (!child->destroyPending())
+      if (auto* t = child->getComponentInChildren<engine::ui::Text>(true)) out.push_back(t->text);
+  return out;
+}
+
+// A folder where a save file's temporary copy would go: that file cannot be replaced.
+void blockWriting(const std::string& file) { std::filesystem::create_directory(file + ".tmp"); }
+void unblockWriting(const std::string& file) { std::filesystem::remove(file + ".tmp"); }
+
+TEST_F(LoadTest, ASaveThatStopsPartWayIsToldAndContinueTakesTheLastCompleteDayWhole) {
+  saveAPlayedDay();  // day 5
+  // The next day's save stops at the hub's file: the first four are already the new day's.
+  timer->SetDay(6);
+  player->GainMoney(500);
+  hub->rankedGame.WinPoint = 99;
+  blockWriting(path("/intera.save"));
+  gm->SaveAllDate();
+  unblockWriting(path("/intera.save"));
+  const std::string notice = Authored::get("SaveNotice").getString("NotSaved", "");
+  ASSERT_FALSE(notice.empty());
+  const std::vector<std::string> shown = shownNotices(messages);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), notice), shown.end());
+  EXPECT_EQ(engine::Settings::GetInt(GameManager::kHasSaveKey, -1), 1);  // day 5 is whole
+
+  reopen();
+  EXPECT_EQ(timer->GetDay(), 5);
+  EXPECT_EQ(player->GetMoney(), money_);
+  EXPECT_EQ(hub->rankedGame.WinPoint, 17);
+  EXPECT_TRUE(engine::Log::contains("the last complete day", engine::LogLevel::Warning));
+}
+
+TEST_F(LoadTest, ANewRunWhoseFirstSaveStoppedNeverContinuesWithAnEarlierRunsRecords) {
+  saveAPlayedDay();  // the earlier run: day 5 with its money
+  // A new game over it, whose first save stops after the game record.
+  engine::Settings::SetInt(GameManager::kHasSaveKey, 0);
+  rt.scenes().loadNow("world");
+  startNewGame();
+  timer->SetDay(2);
+  blockWriting(path("/player.save"));
+  gm->SaveAllDate();
+  unblockWriting(path("/player.save"));
+  // No day of this run is whole: nothing to continue.
+  EXPECT_EQ(engine::Settings::GetInt(GameManager::kHasSaveKey, -1), 0);
+
+  // Even with the slot marked, as a kill right after the game record leaves it, Continue takes
+  // no record of either run.
+  engine::Settings::SetInt(GameManager::kHasSaveKey, 1);
+  reopen();
+  EXPECT_EQ(timer->GetDay(), 1);
+  EXPECT_EQ(player->GetMoney(), 0);
+  EXPECT_EQ(hub->rankedGame.WinPoint, 0);
+  EXPECT_TRUE(engine::Log::contains("no save is complete", engine::LogLevel::Warning));
+}
+
+// A record whose frame is whole but whose values no play can reach is refused like any damage.
+TEST_F(LoadTest, ARecordWithAValueOutOfRangeIsADamagedRecord) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<std::string()> payload;
+    const char* reason;
+  };
+  const auto encode = [](const auto& record) {
+    std::ostringstream out(std::ios::binary);
+    {
+      cereal::BinaryOutputArchive archive(out);
+      archive(record);
+    }
+    return out.str();
+  };
+  const Case cases[] = {
+      {"a day of -2030043134", "/gamesave.save",
+       [&] {
+         GameManagerSaver r;
+         r.Day = -2030043134;
+         return encode(r);
+       },
+       "Day = -2030043134"},
+      {"an eighth school year", "/gamesave.save",
+       [&] {
+         GameManagerSaver r;
+         r.CurrentYear = static_cast<SchoolYear>(8);
+         return encode(r);
+       },
+       "CurrentYear = 8"},
+      {"money near the overflow", "/player.save",
+       [&] {
+         PlayerSaver r;
+         r.money = 2147483000;
+         return encode(r);
+       },
+       "money = 2147483000"},
+      {"a bool stored as 2", "/character.save",
+       [&] {
+         std::string bytes = encode(CharacterSaver{});
+         bytes[0] = 2;
+         return bytes;
+       },
+       "a bool stored as 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt.scenes().loadNow("world");
+    saveAPlayedDay();
+    // Stamped as the day's own file, so only its values can be at fault.
+    const std::string file = path(c.file);
+    const auto stamp = engine::SaveFile::stampOf(file);
+    ASSERT_TRUE(stamp);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << engine::SaveFile::encode(c.payload(), stamp->version, stamp->saveNumber);
+    reopen();
+    EXPECT_TRUE(engine::Log::contains(c.reason, engine::LogLevel::Warning));
+    EXPECT_EQ(timer->GetDay(), std::string(c.file) == "/gamesave.save" ? 1 : 5);
+    EXPECT_EQ(player->GetMoney(), std::string(c.file) == "/player.save" ? 0 : money_);
+    EXPECT_TRUE(characters->IsSingle);
+  }
+}
+
+TEST_F(RunTest, AnUnreadableAchievementRecordIsKeptAsideAndNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"damaged", "CSAV best score 1234, damaged"},
+      {"of a later version", engine::SaveFile::encode("best score 1234", 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt.scenes().loadNow("world");
+    std::filesystem::remove(path("/achivement.save.damaged"));
+    std::ofstream(path("/achivement.save"), std::ios::binary) << c.bytes;
+    startNewGame();
+    gm->SaveAllDate();
+    gm->SaveAllDate();
+    std::ifstream kept(path("/achivement.save.damaged"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes);
+    EXPECT_TRUE(
+        engine::SaveFile::readPayload(path("/achivement.save"), AchivementSystem::kSaveVersion));
+    EXPECT_TRUE(engine::Log::contains("is kept as", engine::LogLevel::Warning));
+  }
+}
+
 TEST_F(RunTest, TheAchievementRecordIsKeptWholeAcrossSaves) {
   // A record the gallery wrote: the registry must not lose it.
   const std::string stored = "the gallery's own record";
-  ASSERT_TRUE(engine::SaveFile::writePayload(path("/achivement.save"), stored));
+  constexpr uint32_t kVersion = AchivementSystem::kSaveVersion;
+  ASSERT_TRUE(engine::SaveFile::writePayload(path("/achivement.save"), stored, kVersion));
   startNewGame();
   gm->SaveAllDate();
-  EXPECT_EQ(engine::SaveFile::readPayload(path("/achivement.save")), stored);
+  EXPECT_EQ(engine::SaveFile::readPayload(path("/achivement.save"), kVersion), stored);
 }
 
 TEST_F(RunTest, TheEndsOfARunFallBehindTheCoverIntoTheMenu) {

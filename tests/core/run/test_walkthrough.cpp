@@ -36,8 +36,8 @@ PlayResult play(const std::string& script, const std::string& dataDir) {
 // Taps through the cover's intro texts, away from the desk's things.
 std::string intro() {
   std::string s;
-  for (int i = 0; i < 6; ++i) s += "tap 640 60\nframes 60\n";
-  return s + "frames 60\ntap 640 60\nframes 10\n";
+  for (int i = 0; i < 6; ++i) s += "tap 640 660\nframes 60\n";
+  return s + "frames 60\ntap 640 660\nframes 10\n";
 }
 
 // From the desk: to the dormitory, to another place and back, then to bed and through the night.
@@ -56,7 +56,7 @@ std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
          place +
          "\n"
          "expect-inactive MapApp\n"
-         "tap 200 500\nframes 90\n"
+         "tap 200 220\nframes 90\n"
          "click 手机\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
          "expect-text PlaceName 宿舍\n"
          "expect-text * " +
@@ -66,7 +66,7 @@ std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
          "click MyBed\nframes 40\n"
          "click 睡觉\nframes 60\n"
          "expect-text * 本学年第2天\n"
-         "tap 640 60\nframes 120\n";
+         "tap 640 660\nframes 120\n";
 }
 
 bool saved(const std::filesystem::path& dir) {
@@ -106,7 +106,7 @@ TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
                "click 离开书桌\nframes 30\n"
                "expect-text * 先用电脑选好课再做这个。\n"
                "expect-active MyTablePanel\n"
-               "tap 640 60\nframes 10\n"
+               "tap 640 660\nframes 10\n"
                "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
                dayOut("图书馆", "行动力 138") +
                "expect-text DayText Day2\n"
@@ -133,7 +133,7 @@ TEST_F(WalkthroughTest, SecondAndThirdWorldsContinueWalkTravelAndSleep) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     continueInto(c.who);
-    PlayResult r = play("frames 240\nclick 继续游戏\nframes 240\ntap 640 60\nframes 10\n" +
+    PlayResult r = play("frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n" +
                             dayOut(c.place, "行动力") + "expect-text DayText Day2\n",
                         dir.string());
     EXPECT_EQ(r.exitCode, 0) << c.who << "\n" << r.output;
@@ -144,7 +144,7 @@ TEST_F(WalkthroughTest, SecondAndThirdWorldsContinueWalkTravelAndSleep) {
 TEST_F(WalkthroughTest, StudentCardShowsTheYearAndTheSoundToggleIsStored) {
   continueInto("Pipi");
   const std::string toTheDormitory =
-      "frames 240\nclick 继续游戏\nframes 240\ntap 640 60\nframes 10\n"
+      "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
       "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n";
 
   // The card slides in with the year and the protagonist; the put-back button closes it.
@@ -180,4 +180,32 @@ TEST_F(WalkthroughTest, StudentCardShowsTheYearAndTheSoundToggleIsStored) {
                        dir.string());
   ASSERT_EQ(on.exitCode, 0) << on.output;
   EXPECT_EQ(storedInt(dir, "音效"), 1);
+}
+
+// Spending the day's points on trips far from home used to leave the player stranded: every
+// trip refused, the bed out of reach. The way back to the dormitory takes what is left.
+TEST_F(WalkthroughTest, APlayerWhoSpentEveryPointAwayStillGetsHomeToBed) {
+  continueInto("Pipi");
+  std::string script =
+      "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
+      "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n";
+  const auto trip = [](const std::string& place) {
+    return "click 手机\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n";
+  };
+  for (const char* place :
+       {"酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "操场"})
+    script += trip(place) + "expect-text PlaceName " + place + "\n";
+  // Stranded: a trip to the library is refused for want of points.
+  script +=
+      "click 手机\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
+      "expect-text * 行动力不足啦。\nframes 120\nexpect-text PlaceName 操场\n";
+  script += "click 关闭\nframes 30\n" + trip("宿舍") +
+            "expect-text PlaceName 宿舍\nexpect-text * 行动力 0\n"
+            "click MyBed\nframes 240\nclick MyBed\nframes 40\n"
+            "click 睡觉\nframes 60\n"
+            "expect-text * 本学年第2天\n"
+            "tap 640 660\nframes 120\n";
+  PlayResult r = play(script, dir.string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(saved(dir));
 }

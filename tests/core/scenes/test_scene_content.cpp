@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/hub/InteractiveManager.h"
+#include "core/scenes/Authored.h"
 #include "core/places/MapApp.h"
 #include "core/places/PlaceManager.h"
 #include "core/player/Player.h"
@@ -233,6 +234,56 @@ TEST(SceneDataParsing, RefusesDamageAndReportsBadValues) {
   EXPECT_FLOAT_EQ(d->Skills[0].SkillValue, 3);
   ASSERT_EQ(d->Places.size(), 1u);
   EXPECT_FALSE(d->Places[0].IsCameraFix);
+}
+
+// Authored numbers that are not finite or far out of range, which would overflow a trip's cost
+// or a layout's rectangle, are refused with a warning and the default is used.
+TEST(SceneDataParsing, NumbersOutOfRangeFallBackToTheirDefaults) {
+  engine::Log::startCapture();
+  std::optional<WorldSceneData> d = parseWorldScene(
+      "<Scene Name='x'><World WhosWorld='Pipi' FirstPlace='宿舍'/>"
+      "<Player MovingSpeed='3.4e38' MinDistance='inf' X='nan'/>"
+      "<Places><Place Name='宿舍'/></Places>"
+      "<MapApp Width='-5' Xmax='1e30'>"
+      "<Icon PlaceName='宿舍' PointX='-2147483648' PointY='1e39' X='12'/></MapApp></Scene>",
+      "numbers");
+  ASSERT_TRUE(d);
+  const WorldSceneData defaults;
+  EXPECT_FLOAT_EQ(d->MovingSpeed, defaults.MovingSpeed);
+  EXPECT_FLOAT_EQ(d->MinDistance, defaults.MinDistance);
+  EXPECT_FLOAT_EQ(d->PlayerPosition.x, defaults.PlayerPosition.x);
+  EXPECT_FLOAT_EQ(d->Map.MapSize.x, MapAppData{}.MapSize.x);
+  EXPECT_FLOAT_EQ(d->Map.Xmax, MapAppData{}.Xmax);
+  ASSERT_EQ(d->Map.Icons.size(), 1u);
+  EXPECT_EQ(d->Map.Icons[0].PlacePoint, (engine::Vec2{0, 0}));
+  EXPECT_FLOAT_EQ(d->Map.Icons[0].PositionOnMap.x, 12);
+  for (const char* bad : {"3.4e38", "inf", "nan", "-5", "1e30", "-2147483648", "1e39"})
+    EXPECT_TRUE(engine::Log::contains(std::string("\"") + bad + "\" is not a number from",
+                                      engine::LogLevel::Warning))
+        << bad;
+  engine::Log::stopCapture();
+}
+
+TEST(AuthoredValues, NumbersOutOfRangeFallBackToTheirDefaults) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/campus-authored-XXXXXX";
+  const fs::path root = mkdtemp(tmpl);
+  fs::create_directories(root / "Authored");
+  std::ofstream(root / "Authored" / "Sample.xml")
+      << "<Sample Huge='3.4e38' Inf='inf' Fine='32' Many='99999999999' Count='7'/>";
+  const fs::path before = engine::Resources::root();
+  engine::Resources::setRoot(root);
+  engine::Log::startCapture();
+  const Authored& a = Authored::get("Sample");
+  EXPECT_FLOAT_EQ(a.getFloat("Huge", 32), 32);
+  EXPECT_FLOAT_EQ(a.getFloat("Inf", 1), 1);
+  EXPECT_FLOAT_EQ(a.getFloat("Fine", 0), 32);
+  EXPECT_EQ(a.getInt("Many", 3), 3);
+  EXPECT_EQ(a.getInt("Count", 0), 7);
+  EXPECT_TRUE(engine::Log::contains("Huge is not a number", engine::LogLevel::Warning));
+  engine::Log::stopCapture();
+  engine::Resources::setRoot(before);
+  fs::remove_all(root);
 }
 
 namespace fs = std::filesystem;

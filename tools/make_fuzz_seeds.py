@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Lays out the seed corpus of the readers' fuzzer (fuzz/corpus/) from a real day of play.
+
+Plays a first day headless with the built game, takes the save files and the settings it left,
+and writes one input per reader: a selector byte (see fuzz/SaveReadersFuzz.h) and the bytes that
+reader reads. A few hand-made inputs of damage found earlier join them. Run it again whenever a
+record's layout changes:  python3 tools/make_fuzz_seeds.py build/campus
+"""
+import os
+import pathlib
+import struct
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+RECORDS = ["gamesave", "player", "character", "subject", "intera"]
+HEADER = 32  # the frame's header, see src/engine/SaveFile.h
+
+DAY = """frames 240
+click 继续游戏
+frames 240
+tap 640 660
+frames 10
+click 离开书桌
+frames 60
+click MyBed
+frames 240
+click MyBed
+frames 40
+click 睡觉
+frames 60
+tap 640 660
+frames 120
+"""
+
+
+def play(game, folder):
+    (folder / "settings.ini").write_text("int\t有存档3.0\t1\nstring\t主角\tPipi\n")
+    script = folder / "day.txt"
+    script.write_text(DAY)
+    subprocess.run([game, "--headless", "--seed", "3", "--data-dir", str(folder),
+                    "--script", str(script)], check=True, capture_output=True)
+
+
+def write(name, selector, data):
+    (CORPUS / name).write_bytes(bytes([selector]) + data)
+
+
+def main():
+    game = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "campus")
+    CORPUS.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        folder = pathlib.Path(tmp)
+        play(game, folder)
+        for i, record in enumerate(RECORDS):
+            data = (folder / f"{record}.save").read_bytes()
+            write(f"{record}-file", i, data)
+            write(f"{record}-payload", 5 + i, data[HEADER:])
+        write("settings", 10, (folder / "settings.ini").read_bytes())
+    for scene in sorted((ROOT / "resources" / "Scenes").glob("0[1-3]-*.xml")):
+        write("scene-" + scene.stem, 11, scene.read_bytes())
+
+    # Damage found before: a count of two thousand million in a short record, a bool of 2,
+    # a day far out of range, a settings file with a damaged flag line.
+    write("gamesave-payload-huge-count", 5, struct.pack("<QQ", 1, 1 << 31) + b"\0" * 36)
+    write("character-payload-bool-2", 7, b"\x02" + struct.pack("<Q", 0))
+    day = (CORPUS / "gamesave-payload").read_bytes()[1:]
+    write("gamesave-payload-day-out-of-range", 5, day[:12] + struct.pack("<i", -2030043134) + day[16:])
+    write("settings-damaged-flag", 10, b"i\x7ft\t\xe6\x9c\x89\xe5\xad\x98\xe6\xa1\xa33.0\t1x\n")
+    write("scene-huge-points", 11, "<Scene><World WhosWorld='Pipi'/><MapApp><Icon PlaceName='宿舍' "
+          "PointX='-2147483648'/><Icon PlaceName='酒吧' PointX='3.4e38'/></MapApp></Scene>"
+          .encode())
+
+
+if __name__ == "__main__":
+    main()
