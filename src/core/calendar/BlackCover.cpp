@@ -39,7 +39,15 @@ void BlackCover::DestroyItself() { gameObject().destroy(); }
 void BlackCover::onEnable() { SetTips(); }
 
 void BlackCover::start() {
+  PlaceCaption();
   if (PlayOnStart) startSequence(Show());
+}
+
+void BlackCover::PlaceCaption() {
+  if (!Caption) return;
+  const bool underTitle = !Title || !Title->text.empty();
+  Caption->transform().anchoredPosition.y =
+      underTitle ? CaptionY : Title->transform().anchoredPosition.y;
 }
 
 engine::Sequence BlackCover::Show() {

@@ -5,6 +5,9 @@
 // The covers of long actions and trips play their own short show (fade in, hold, fade out)
 // and remove themselves at its end; the day covers of the hub are faded and removed by the
 // hub's sequences, so their `PlayOnStart` is off.
+//
+// A cover shows a title (the day covers) or a caption (long actions and trips), seldom both: a
+// caption without a title takes the title's place, so either stands where the eye goes first.
 #include <array>
 #include <string>
 
@@ -22,6 +25,8 @@ class BlackCover : public engine::Component {
  public:
   engine::Handle<engine::ui::Text> Tips;
   engine::Handle<engine::ui::Text> Title;
+  engine::Handle<engine::ui::Text> Caption;  // the text that the caption's dots run on
+  float CaptionY = 0;                        // where the caption sits under a title (anchored y)
   // The tips, one of which is shown each time the cover becomes visible.
   static const std::array<std::string, 16> stringArray;
 
@@ -38,9 +43,11 @@ class BlackCover : public engine::Component {
 
   void onEnable() override;
   void start() override;
+  void lateUpdate() override { PlaceCaption(); }
 
  private:
   engine::Sequence Show();
+  void PlaceCaption();
 };
 
 }  // namespace game

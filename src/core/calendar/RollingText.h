@@ -1,6 +1,10 @@
 #pragma once
 // Runs dots after a cover's caption while the cover shows: "在路上", "在路上。", "在路上。。",
 // "在路上。。。", then the bare caption again, one step every `timer` seconds.
+//
+// The bare caption stays centred where its text is placed and the dots grow to its right, so
+// the caption does not move while they run. A cover without a caption shows no dots.
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -26,6 +30,14 @@ class RollingText : public engine::Component {
 
   void awake() override;
   void update() override;
+
+ private:
+  // Aligns the text left and sets its pivot so that the bare caption is centred on the text's
+  // anchored position, whatever the font measures.
+  void PlaceCaption();
+  std::string placed_;
+  uint64_t placedMetrics_ = 0;  // 0: not placed yet (the generations start at 1)
+  int placedFontSize_ = 0;
 };
 
 }  // namespace game

@@ -107,23 +107,37 @@ engine::GameObject* buildStatusBars(engine::GameObject* parent,
   using engine::GameObject;
   const Authored& a = Authored::get("StatusBars");
   const float width = a.getFloat("BarWidth", 389.2f);
-  const float height = a.getFloat("BarHeight", 32);
-  const float gap = a.getFloat("Gap", 12);
+  const float height = a.getFloat("BarHeight", 36);
+  const float gap = a.getFloat("Gap", 14);
+  // The caption stands left of its bar, right-aligned, with room between them.
+  const float captionWidth = a.getFloat("CaptionWidth", 180);
+  const float captionGap = a.getFloat("CaptionGap", 20);
+  const engine::Vec2 tipSize{a.getFloat("TipWidth", 280), a.getFloat("TipHeight", 90)};
   GameObject* row = GameObject::createUi("StatusBars", parent);
-  row->transform().sizeDelta = {width + 140, (height + gap) * bars.size()};
+  row->transform().sizeDelta = {captionWidth + captionGap + width, (height + gap) * bars.size()};
+  // A shaded plate, as under the status line, keeps the light captions readable on any backdrop.
+  GameObject* plate = GameObject::createUi("Plate", row);
+  plate->transform().stretch();
+  const float margin = a.getFloat("PlateMargin", 12);
+  plate->transform().setOffsetMin({-margin, -margin * 0.5f});
+  plate->transform().setOffsetMax({margin, margin * 0.5f});
+  auto* plateImage = plate->addComponent<engine::ui::Image>();
+  plateImage->color = a.getColor("PlateColor", {0, 0, 0, 0.3f});
+  plateImage->raycastTarget = false;  // taps go through to the world
   float y = (height + gap) * (bars.size() - 1) * 0.5f;
   for (const StatusBarSetup& setup : bars) {
     GameObject* bar = GameObject::createUi(setup.DisplayPropertyName, row);
     bar->transform().sizeDelta = {width, height};
-    bar->transform().anchoredPosition = {40, y};
+    bar->transform().anchoredPosition = {(captionWidth + captionGap) * 0.5f, y};
     y -= height + gap;
     // The caption comes first: the bar takes the first text beneath it as its own.
     GameObject* caption = GameObject::createUi("Text", bar);
-    caption->transform().sizeDelta = {130, height};
-    caption->transform().anchoredPosition = {-width * 0.5f - 70, 0};
+    caption->transform().sizeDelta = {captionWidth, height};
+    caption->transform().anchoredPosition = {-width * 0.5f - captionGap - captionWidth * 0.5f, 0};
     auto* text = caption->addComponent<engine::ui::Text>();
     text->text = setup.Caption;
-    text->fontSize = a.getInt("FontSize", 22);
+    text->fontSize = a.getInt("FontSize", 30);
+    text->wrap = false;
     text->alignment = engine::ui::TextAnchor::MiddleRight;
     GameObject* track = GameObject::createUi("Track", bar);
     track->transform().stretch();
@@ -136,31 +150,35 @@ engine::GameObject* buildStatusBars(engine::GameObject* parent,
         a.getColor(setup.DisplayPropertyName + "Color", {0.35f, 0.7f, 0.4f, 1});
 
     GameObject* tips = GameObject::createUi("Tips", bar);
-    tips->transform().sizeDelta = {220, 70};
-    tips->transform().anchoredPosition = {width * 0.5f + 120, 0};
+    tips->transform().sizeDelta = tipSize;
+    tips->transform().anchoredPosition = {width * 0.5f + captionGap + tipSize.x * 0.5f, 0};
     tips->addComponent<engine::ui::Image>()->color = a.getColor("TipColor", {1, 0.95f, 0.8f, 1});
     GameObject* title = GameObject::createUi("Title", tips);
-    title->transform().sizeDelta = {210, 32};
-    title->transform().anchoredPosition = {0, 16};
+    title->transform().sizeDelta = {tipSize.x - 10, tipSize.y * 0.5f};
+    title->transform().anchoredPosition = {0, tipSize.y * 0.22f};
     auto* titleText = title->addComponent<engine::ui::Text>();
-    titleText->fontSize = 22;
+    titleText->fontSize = a.getInt("TipTitleFontSize", 30);
     titleText->color = engine::Color::red();
     GameObject* expl = GameObject::createUi("Expland", tips);
-    expl->transform().sizeDelta = {210, 30};
-    expl->transform().anchoredPosition = {0, -16};
+    expl->transform().sizeDelta = {tipSize.x - 10, tipSize.y * 0.5f};
+    expl->transform().anchoredPosition = {0, -tipSize.y * 0.22f};
     auto* explText = expl->addComponent<engine::ui::Text>();
-    explText->fontSize = 18;
+    explText->fontSize = a.getInt("TipFontSize", 26);
     explText->color = engine::Color::black();
     auto* cst = tips->addComponent<CharacterStatTips>();
     cst->Title = titleText;
     cst->Expland = explText;
     tips->setActive(false);
 
+    // Hidden as built: the bars of mood, action points and health hide theirs every frame, and
+    // hunger and sleepiness have no offer, so a square that did nothing would only mislead.
+    // The offer box opens where the scene binds ShowAdsPanel to a control of its own.
     GameObject* ads = GameObject::createUi("AdsButton", bar);
     ads->transform().sizeDelta = {height, height};
     ads->transform().anchoredPosition = {width * 0.5f + height, 0};
     ads->addComponent<engine::ui::Image>()->color = a.getColor("AdsColor", {1, 0.8f, 0.2f, 1});
     auto* adsButton = ads->addComponent<engine::ui::Button>();
+    ads->setActive(false);
 
     auto* db = bar->addComponent<DisplayBar>();
     db->DisplayPropertyName = setup.DisplayPropertyName;

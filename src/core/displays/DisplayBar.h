@@ -45,7 +45,8 @@ class DisplayBar : public engine::Component {
 };
 
 // Makes a row of status bars under `parent`, one per (property name, caption) pair, each with
-// its caption text, fill "BarRect", tip box "Tips" and ad button "AdsButton". Returns the row.
+// its caption text, fill "BarRect", tip box "Tips" and ad button "AdsButton" (built hidden).
+// Returns the row, as wide as a caption, its gap and a bar.
 struct StatusBarSetup {
   std::string DisplayPropertyName;
   std::string Caption;

@@ -48,13 +48,14 @@ GameObject* buildBlackCover(GameObject* parent, bool playsItsShow) {
   ui::Text* tips = AddText(root, "Tips", a, "Tips", {1000, 80}, {0, -260}, 24, textColor);
   ui::Text* title = AddText(root, "Title", a, "Title", {800, 100}, {0, 80}, 48, textColor);
   ui::Text* caption = AddText(root, "Caption", a, "Caption", {600, 60}, {0, -20}, 32, textColor);
-  caption->alignment = ui::TextAnchor::MiddleLeft;
   auto* rolling = caption->gameObject().addComponent<RollingText>();
   rolling->timer = a.getFloat("DotSeconds", rolling->timer);
 
   auto* cover = root->addComponent<BlackCover>();
   cover->Tips = tips;
   cover->Title = title;
+  cover->Caption = caption;
+  cover->CaptionY = caption->transform().anchoredPosition.y;
   cover->PlayOnStart = playsItsShow;
   cover->FadeInSeconds = a.getFloat("FadeInSeconds", cover->FadeInSeconds);
   cover->HoldSeconds = a.getFloat("HoldSeconds", cover->HoldSeconds);

@@ -71,7 +71,7 @@ void PlaceManager::Arrive(std::string placeName) {
     engine::Log::error("PlaceManager: no place template named " + placeName);
     return;
   }
-  ShowPlace(*data, 0.0f, true);
+  ShowPlace(*data, kArrivalX, true);
   OnPlaceChangeEvent.invoke();
 }
 
@@ -81,7 +81,7 @@ void PlaceManager::LeaveTableBackToDormitory() {
     engine::Log::error("PlaceManager: this world has no place named 宿舍");
     return;
   }
-  ShowPlace(*data, -1.035f, false);
+  ShowPlace(*data, kFromDeskX, false);
 }
 
 void PlaceManager::ShowPlace(const PlaceData& data, float playerX, bool closePhone) {

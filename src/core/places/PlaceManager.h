@@ -29,6 +29,10 @@ class PlaceManager : public engine::Component {
   static inline engine::InstanceSlot<PlaceManager> Instance;
 
   static constexpr const char* kDormitory = "宿舍";
+  // Where the protagonist stands on arriving: x = 0 of every place after a trip, x = -1.035 of
+  // the dormitory from the desk. The places are authored with no label at either.
+  static constexpr float kArrivalX = 0.0f;
+  static constexpr float kFromDeskX = -1.035f;
 
   // The travel discount, a fraction; it only ever rises. Saved with the game manager's record.
   float 行动力减少系数 = 0;

@@ -29,7 +29,8 @@ using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
 
-constexpr Color kPanel{0.10f, 0.13f, 0.22f, 0.96f};
+// Opaque: a panel over the menu hides the title and the buttons beneath it.
+constexpr Color kPanel{0.10f, 0.13f, 0.22f, 1};
 constexpr Color kButton{0.20f, 0.45f, 0.80f, 1};
 constexpr Color kQuiet{0.30f, 0.33f, 0.42f, 1};
 constexpr Color kCover{0.05f, 0.05f, 0.08f, 0.92f};

@@ -69,6 +69,9 @@ struct BarData {
   std::string Caption;
 };
 
+// The protagonist's figure and collider, in world units.
+inline constexpr engine::Vec2 kProtagonistSize{0.8f, 2.2f};
+
 struct WorldSceneData {
   std::string SceneName;
   MainCharacterName WhosWorld = MainCharacterName::Pipi;

@@ -61,11 +61,11 @@ Player* buildPlayer(const WorldSceneData& data) {
   o->transform().localPosition = {data.PlayerPosition.x, data.PlayerPosition.y, 0};
   auto* body = o->addComponent<engine::ui::SpriteRenderer>();
   body->sprite = "Enviroment/Player/" + mainCharacterChinese(data.WhosWorld);
-  body->size = {0.8f, 2.2f};
+  body->size = kProtagonistSize;
   body->sortingOrder = 5;
   o->transform().localScale = {1, 1};
   auto* col = o->addComponent<engine::Collider2D>();
-  col->size = {0.8f, 2.2f};
+  col->size = kProtagonistSize;
   col->isMoving = true;
   auto* animator = o->addComponent<engine::ui::Animator>();
   auto* p = o->addComponent<Player>();
@@ -153,8 +153,12 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   std::vector<StatusBarSetup> bars;
   for (const BarData& b : data.Bars) bars.push_back({b.Property, b.Caption});
   GameObject* barRow = buildStatusBars(canvas, bars);
-  barRow->transform().localScale = {0.6f, 0.6f};
-  barRow->transform().anchoredPosition = {-450, 230};
+  // Hung by its top-left corner under the status line, so it stays on screen however wide the
+  // captions are authored.
+  engine::Transform& barPlace = barRow->transform();
+  barPlace.localScale = {0.6f, 0.6f};
+  barPlace.anchorMin = barPlace.anchorMax = barPlace.pivot = {0, 1};
+  barPlace.anchoredPosition = {16, -72};
 
   // The channel label; the game manager shows it in the ForTamsel channel only.
   engine::ui::Text* channel =

@@ -13,6 +13,7 @@
 #include "core/core_world.h"
 #include "core/interface/Templates.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 
 namespace game::testing {
 namespace {
@@ -229,10 +230,25 @@ TEST_F(TimerTest, ATripChargesAtOnceArrivesAfterHalfTheCoverAndRefreshesAtItsEnd
   EXPECT_FALSE(arrived);
 }
 
-TEST_F(TimerTest, TheCaptionRunsThroughZeroToThreeDots) {
+// Where a text's first line starts and how wide it is, in canvas pixels.
+struct LineSpan {
+  float left, width;
+};
+LineSpan FirstLine(const engine::ui::Text& t) {
+  const engine::Vec2 origin = t.transform().localToWorld().apply(t.lineOrigin(0));
+  return {origin.x, t.lines().empty() ? 0 : t.lines()[0].width};
+}
+
+TEST_F(TimerTest, TheCaptionRunsThroughZeroToThreeDotsWithoutMoving) {
   engine::GameObject* cover = buildBlackCover(canvas, false);
   auto* rolling = cover->getComponentInChildren<RollingText>(true);
   rolling->SetRollingText("在路上");
+  rt.step(0.01f);
+  // The bare caption is centred on the cover; the dots grow to its right.
+  const engine::Vec2 centre = cover->transform().localToWorld().apply({0, 0});
+  const LineSpan bare = FirstLine(*rolling->text);
+  EXPECT_NEAR(bare.left + bare.width / 2, centre.x, 0.5f);
+
   // With 0.25 s frames every other frame takes a step (the frame between only counts time).
   const std::vector<std::string> expected = {
       "在路上",       "在路上。",     "在路上。", "在路上。。", "在路上。。",
@@ -241,8 +257,35 @@ TEST_F(TimerTest, TheCaptionRunsThroughZeroToThreeDots) {
   for (size_t i = 0; i < expected.size(); ++i) {
     rt.step(0.25f);
     seen.push_back(rolling->text->text);
+    EXPECT_NEAR(FirstLine(*rolling->text).left, bare.left, 0.01f) << rolling->text->text;
   }
   EXPECT_EQ(seen, expected);
+}
+
+// The day covers carry a title and no caption; the covers of trips and long actions a caption
+// and no title.
+TEST_F(TimerTest, ACoverShowsDotsOnlyAfterACaptionAndALoneCaptionTakesTheTitlesPlace) {
+  engine::GameObject* dayCover = buildBlackCover(canvas, false);
+  auto* day = dayCover->getComponent<BlackCover>();
+  day->Title->text = "本学年第2天";
+  auto* noCaption = dayCover->getComponentInChildren<RollingText>(true);
+  for (int i = 0; i < 12; ++i) {
+    rt.step(0.1f);
+    EXPECT_EQ(noCaption->text->text, "") << "after " << i + 1 << " frames";
+  }
+
+  engine::GameObject* tripCover = buildBlackCover(canvas, false);
+  auto* trip = tripCover->getComponent<BlackCover>();
+  auto* caption = tripCover->getComponentInChildren<RollingText>(true);
+  caption->SetRollingText("在路上");
+  rt.step(0.01f);
+  EXPECT_FLOAT_EQ(caption->text->transform().worldPosition().y,
+                  trip->Title->transform().worldPosition().y);
+  // Under a title it keeps its own place below it.
+  trip->Title->text = "考试日";
+  rt.step(0.01f);
+  EXPECT_LT(caption->text->transform().worldPosition().y + caption->text->lineHeight(),
+            trip->Title->transform().worldPosition().y);
 }
 
 TEST_F(TimerTest, EveryTipCanShowAndEachReadsAsATip) {

@@ -113,6 +113,7 @@ TEST_F(StatusDisplaysTest, BarsShowValueSlideAndTheLastMatchingTip) {
     timer->SetActionPoint(c.points);
     GlobalMemery::HealthBuffDic.clear();
     if (c.pulledMuscle) GlobalMemery::HealthBuffDic["肌肉拉伤"] = 3;
+    for (DisplayBar* b : row->getComponentsInChildren<DisplayBar>()) b->AdsButton->setActive(true);
     rt.step();
     GameObject* bar = row->find(c.bar);
     auto* db = bar->getComponent<DisplayBar>();
@@ -129,6 +130,24 @@ TEST_F(StatusDisplaysTest, BarsShowValueSlideAndTheLastMatchingTip) {
     }
     // The ad buttons of the first three bars are hidden every frame; others are left alone.
     EXPECT_EQ(bar->find("AdsButton")->activeSelf(), std::string(c.bar) == "Hunger");
+  }
+}
+
+// No bar offers a square to tap: the three offer bars hide theirs every frame, and hunger and
+// sleepiness, whose buttons are left as built, have no offer behind them.
+TEST_F(StatusDisplaysTest, NoBarShowsAnAdButton) {
+  GameObject* row = buildStatusBars(canvas, {{"Happiness", "心情"},
+                                             {"ActionPoint", "行动力"},
+                                             {"Health", "健康"},
+                                             {"Hunger", "饱腹"},
+                                             {"Strength", "精力"}});
+  rt.steps(3);
+  const std::vector<DisplayBar*> shown = row->getComponentsInChildren<DisplayBar>();
+  ASSERT_EQ(shown.size(), 5u);
+  for (DisplayBar* bar : shown) {
+    SCOPED_TRACE(bar->DisplayPropertyName);
+    ASSERT_NE(bar->AdsButton, nullptr);
+    EXPECT_FALSE(bar->AdsButton->activeInHierarchy());
   }
 }
 

@@ -18,7 +18,9 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "studies/EnddingSystem.h"
 
@@ -372,6 +374,39 @@ TEST_F(MenuTest, TheGalleryOpensAndClosesByItsButtons) {
   EXPECT_FLOAT_EQ(gallery->transform().localScale.x, 1);
   press("CloseAchivementButton");
   EXPECT_LT(gallery->transform().localScale.x, 0.5f);
+}
+
+// A panel hides what lies beneath it only if it is drawn after it, covers it and lets nothing
+// through: the title and the main buttons must not show through the protagonist panel, nor the
+// gallery's own buttons through the gallery.
+TEST_F(MenuTest, ThePanelsOverTheMenuAreOpaque) {
+  openMenu();
+  const auto hides = [&](const std::string& panelName, const std::string& beneath) {
+    SCOPED_TRACE(panelName + " over " + beneath);
+    GameObject* panel = find(panelName);
+    GameObject* under = find(beneath);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    int panelAt = -1, underAt = -1, i = 0;
+    engine::ui::Canvas::forEachInDrawOrder([&](GameObject& o) {
+      if (&o == panel) panelAt = i;
+      if (&o == under) underAt = i;
+      ++i;
+    });
+    EXPECT_GT(panelAt, underAt);
+    EXPECT_FLOAT_EQ(panel->getComponent<engine::ui::Image>()->drawColor().a, 1);
+    const engine::Rect p = panel->transform().worldRect(), u = under->transform().worldRect();
+    EXPECT_TRUE(p.x <= u.x && p.y <= u.y && p.x + p.w >= u.x + u.w && p.y + p.h >= u.y + u.h);
+  };
+  menu()->OpenSelectCharacterPanel();
+  rt.steps(70);
+  for (const char* beneath : {"Title", "Subtitle", "MainMenu"})
+    hides("SelectCharacterPanel", beneath);
+  menu()->ReturnToMain();
+  rt.steps(70);
+  menu()->OpenAchivementPanel();
+  rt.steps(30);
+  for (const char* beneath : {"NewGameButton", "AchivementButton"})
+    hides("AchivementPanel", beneath);
 }
 
 TEST_F(MenuTest, QuitButtonQuits) {

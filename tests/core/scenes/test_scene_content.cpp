@@ -10,12 +10,13 @@
 #include <set>
 #include <string>
 
+#include "core/displays/DisplayBar.h"
 #include "core/hub/InteractiveManager.h"
-#include "core/scenes/Authored.h"
 #include "core/places/MapApp.h"
 #include "core/places/PlaceManager.h"
 #include "core/player/Player.h"
 #include "core/run/GameManager.h"
+#include "core/scenes/Authored.h"
 #include "core/scenes/Game.h"
 #include "core/scenes/SceneData.h"
 #include "engine/Files.h"
@@ -26,7 +27,9 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Xml.h"
+#include "engine/ui/Text.h"
 #include "phone/PhonePanel.h"
+#include "support/TempDataFolder.h"
 
 namespace game {
 namespace {
@@ -119,6 +122,30 @@ TEST_P(WorldContent, EveryPlaceIsWalledWithSaneBounds) {
   }
 }
 
+// Where a trip or the desk puts the protagonist, it must not stand on a label, nor within one's
+// trigger area, where the label's icon would pop up before the player has done anything.
+TEST_P(WorldContent, TheProtagonistArrivesClearOfEveryLabel) {
+  std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
+  ASSERT_TRUE(d);
+  constexpr float kClearance = 0.1f;  // world units between the figure and a trigger area
+  const float half = kProtagonistSize.x / 2;
+  for (const PlaceData& p : d->Places) {
+    std::vector<float> arrivals = {PlaceManager::kArrivalX};
+    if (p.PlaceName == PlaceManager::kDormitory)
+      arrivals.insert(arrivals.end(), {PlaceManager::kFromDeskX, d->PlayerPosition.x});
+    std::vector<std::pair<std::string, AreaData>> areas;
+    for (const LabelData& l : p.Labels) areas.push_back({l.Name, {l.Position, l.TriggerSize}});
+    if (p.Desk) areas.push_back({"MyTable", *p.Desk});
+    if (p.Bed) areas.push_back({"MyBed", *p.Bed});
+    for (float x : arrivals)
+      for (const auto& [name, area] : areas) {
+        const float gap = std::abs(area.position.x - x) - area.size.x / 2 - half;
+        EXPECT_GE(gap, kClearance) << p.PlaceName << ": " << name << " at x = " << area.position.x
+                                   << " stands on the arrival at x = " << x;
+      }
+  }
+}
+
 TEST_P(WorldContent, EveryPlaceHasOneMapIconAndEveryIconAPlace) {
   std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
   ASSERT_TRUE(d);
@@ -184,6 +211,40 @@ TEST_P(WorldContent, BuildsTheWorldFromItsFile) {
   engine::Files::setDataFolder({});
   engine::Settings::reload();
   std::filesystem::remove_all(dir);
+}
+
+// The bars as the world shows them: captions large enough to read, on screen, and clear of
+// their bars, with the widest value ("行动力 150") at the start of a game.
+TEST_P(WorldContent, BarCaptionsAreReadableAndClearOfTheirBars) {
+  std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
+  ASSERT_TRUE(d);
+  testing_support::TempDataFolder folder;
+  engine::Runtime rt;
+  registerScenes(rt.scenes());
+  rt.scenes().loadNow(GetParam().scene);
+  rt.steps(3);
+  engine::GameObject* row = rt.scenes().activeScene()->find("StatusBars");
+  ASSERT_NE(row, nullptr);
+  const std::vector<DisplayBar*> bars = row->getComponentsInChildren<DisplayBar>();
+  ASSERT_EQ(bars.size(), d->Bars.size());
+  for (DisplayBar* bar : bars) {
+    SCOPED_TRACE(bar->DisplayPropertyName);
+    engine::ui::Text* caption = bar->Display;
+    ASSERT_NE(caption, nullptr);
+    ASSERT_FALSE(caption->lines().empty());
+    EXPECT_EQ(caption->lines().size(), 1u) << caption->text;
+    const engine::Affine toCanvas = caption->transform().localToWorld();
+    const engine::Vec2 origin = caption->lineOrigin(0);
+    const float left = toCanvas.apply(origin).x;
+    const float right = toCanvas.apply({origin.x + caption->lines()[0].width, origin.y}).x;
+    const float glyphs =
+        toCanvas.apply({0, static_cast<float>(caption->fontSize)}).y - toCanvas.apply({0, 0}).y;
+    const engine::Rect track = bar->gameObject().find("Track")->transform().worldRect();
+    EXPECT_GE(glyphs, 16) << caption->text << " is drawn too small";
+    EXPECT_GE(left, 4) << caption->text << " runs off the screen";
+    EXPECT_GE(track.x - right, 8) << caption->text << " touches its bar";
+  }
+  rt.scenes().unloadAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WorldContent, ::testing::ValuesIn(kWorlds),
