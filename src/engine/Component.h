@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to an object, with the lifecycle of the frame loop.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -63,8 +64,13 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable has run without a matching onDisable
   bool destroyPending_ = false;
   bool registered_ = false;
-  size_t registryIndex_ = 0;
+  size_t registryIndex_ = 0;  // slot in the runtime's update order
+  // Slot in one of the runtime's two lists of components about to start (0: none, 1: the
+  // list gathering for the next frame, 2: the list starting now).
+  size_t startSlot_ = kNoSlot;
+  uint8_t startList_ = 0;
   Runtime* runtime_ = nullptr;  // the runtime that updates it
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

@@ -83,6 +83,10 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
+  // Destroyed in the end-of-frame batch: its callbacks have run and its handles are gone; it
+  // leaves its parent's list when the batch is done with every object.
+  bool tornDown_ = false;
+  bool leaving_ = false;  // to be taken out of its parent's list
   Transform transform_{*this};
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
@@ -112,7 +116,7 @@ T* GameObject::getComponent() const {
 
 template <class T>
 void GameObject::collect(std::vector<T*>& out, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return;
+  if ((!includeInactive && !activeInHierarchy_) || tornDown_) return;
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
   for (auto& ch : children_) ch->collect(out, includeInactive);
@@ -120,7 +124,7 @@ void GameObject::collect(std::vector<T*>& out, bool includeInactive) const {
 
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if ((!includeInactive && !activeInHierarchy_) || tornDown_) return nullptr;
   if (auto* t = getComponent<T>()) return t;
   for (auto& ch : children_)
     if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;

@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <algorithm>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -29,8 +31,14 @@ void Runtime::registerComponent(Component* c) {
   c->registered_ = true;
   c->registryIndex_ = components_.size();
   components_.push_back(c);
-  pendingStart_.push_back(c);
   ++liveComponents_;
+}
+
+void Runtime::markStartable(Component* c) {
+  if (!c->registered_ || c->started_ || c->startList_ != 0) return;
+  c->startList_ = 1;
+  c->startSlot_ = pendingStart_.size();
+  pendingStart_.push_back(c);
 }
 
 void Runtime::unregisterComponent(Component* c) {
@@ -38,8 +46,12 @@ void Runtime::unregisterComponent(Component* c) {
   c->registered_ = false;
   if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
     components_[c->registryIndex_] = nullptr;
-  for (auto& p : pendingStart_)
-    if (p == c) p = nullptr;
+  if (c->startList_ != 0) {
+    std::vector<Component*>& list = c->startList_ == 1 ? pendingStart_ : starting_;
+    if (c->startSlot_ < list.size() && list[c->startSlot_] == c) list[c->startSlot_] = nullptr;
+    c->startList_ = 0;
+    c->startSlot_ = Component::kNoSlot;
+  }
   --liveComponents_;
 }
 
@@ -47,17 +59,30 @@ void Runtime::queueDestroy(GameObject* o) { destroyObjects_.push_back(o); }
 void Runtime::queueDestroy(Component* c) { destroyComponents_.push_back(c); }
 
 void Runtime::startPending() {
-  std::vector<Component*> pending;
-  pending.swap(pendingStart_);
-  for (Component* c : pending) {
-    if (!c) continue;
-    if (c->isActiveAndEnabled()) {
+  if (pendingStart_.empty()) return;
+  // What start() calls make startable now waits for the next frame's step.
+  starting_.swap(pendingStart_);
+  std::erase(starting_, nullptr);
+  std::sort(starting_.begin(), starting_.end(), [](const Component* a, const Component* b) {
+    return a->registryIndex_ < b->registryIndex_;
+  });
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    starting_[i]->startList_ = 2;
+    starting_[i]->startSlot_ = i;
+  }
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    Component* c = starting_[i];
+    if (!c) continue;  // went away in an earlier start()
+    starting_[i] = nullptr;
+    c->startList_ = 0;
+    c->startSlot_ = Component::kNoSlot;
+    // One deactivated since it became startable waits until it is next active and enabled.
+    if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->start();
-    } else {
-      pendingStart_.push_back(c);  // starts once it is first active and enabled
     }
   }
+  starting_.clear();
 }
 
 void Runtime::step(float dt) {
@@ -124,11 +149,11 @@ void Runtime::flushDestroyed() {
     }
     auto objs = std::move(destroyObjects_);
     destroyObjects_.clear();
-    for (auto& h : objs) {
-      GameObject* o = h.get();
-      if (!o) continue;
-      Scene::destroyObject(o);
-    }
+    std::vector<GameObject*> alive;
+    alive.reserve(objs.size());
+    for (auto& h : objs)
+      if (GameObject* o = h.get()) alive.push_back(o);
+    Scene::destroyObjects(alive);
   }
   // Drop the update slots of components that went away.
   if (components_.size() > 64 && liveComponents_ * 2 < components_.size()) {
@@ -141,7 +166,6 @@ void Runtime::flushDestroyed() {
       }
     components_.swap(kept);
   }
-  std::erase(pendingStart_, nullptr);
 }
 
 }  // namespace engine

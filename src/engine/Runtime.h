@@ -5,7 +5,8 @@
 //   1. time: the clock advances by the frame time
 //   2. input: queued pointer and text events are applied; the interface routes them
 //   3. scenes: a requested scene load advances or is activated
-//   4. start: components not yet started start, in the order they were added
+//   4. start: components that became active and enabled and have not started yet start, in
+//      the order they were added
 //   5. physics: trigger and contact enter/exit
 //   6. update: every active component, in the order they were added
 //   7. sequences: timed sequences and delayed calls whose waits are over
@@ -64,6 +65,10 @@ class Runtime {
   // Bookkeeping used by objects and components.
   void registerComponent(Component* c);
   void unregisterComponent(Component* c);
+  // A component has just become active and enabled: it starts at the next start step unless it
+  // has started already. Only such components are looked at there, so a closed panel's many
+  // components cost nothing a frame.
+  void markStartable(Component* c);
   void queueDestroy(GameObject* o);
   void queueDestroy(Component* c);
   size_t componentCount() const { return liveComponents_; }
@@ -80,7 +85,10 @@ class Runtime {
   SceneManager scenes_;
   Renderer* renderer_ = nullptr;
   std::vector<Component*> components_;  // update order; null where one went away
+  // Components waiting for the next start step, and those of the step under way; null where
+  // one went away. Each component knows its slot, so going away costs nothing to find.
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> starting_;
   size_t liveComponents_ = 0;
   std::vector<Handle<GameObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;

@@ -8,14 +8,24 @@
 
 namespace engine {
 
-namespace {}  // namespace
-
 void Scene::callDestroy(GameObject* o) {
+  if (o->tornDown_) return;  // destroyed earlier in the same batch
   for (size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
     if (c->awoken_) c->onDestroy();  // one that never woke has nothing to tear down
   }
   for (size_t i = 0; i < o->childCount(); ++i) callDestroy(o->child(i));
+}
+
+void Scene::markGone(GameObject* o) {
+  o->tornDown_ = true;
+  o->lifeToken()->alive = false;
+  for (auto& c : o->components_) c->lifeToken()->alive = false;
+  for (auto& ch : o->children_) markGone(ch.get());
+}
+
+std::vector<std::unique_ptr<GameObject>>& Scene::siblingsOf(GameObject* o) {
+  return o->parent_ ? o->parent_->children_ : o->scene_->roots_;
 }
 
 namespace {
@@ -44,21 +54,69 @@ GameObject* Scene::find(const std::string& name, bool includeInactive) const {
   return findIn(roots_, name, includeInactive);
 }
 
-void Scene::destroyObject(GameObject* o) {
+bool Scene::tearDown(GameObject* o) {
+  if (o->tornDown_) return false;
   o->destroyPending_ = true;
   o->refreshActive(false);  // onDisable everywhere below, sequences stopped
   callDestroy(o);
-  auto& v = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
-  auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == o; });
-  if (it != v.end()) {
+  markGone(o);
+  return true;
+}
+
+void Scene::destroyObject(GameObject* o) {
+  if (!tearDown(o)) return;
+  // From the back: a scene unloads its roots last first, and new objects are last.
+  auto& v = siblingsOf(o);
+  auto it = std::find_if(v.rbegin(), v.rend(), [&](auto& u) { return u.get() == o; });
+  if (it != v.rend()) {
     auto owned = std::move(*it);
-    v.erase(it);
+    v.erase(std::next(it).base());
   }
+}
+
+void Scene::destroyObjects(const std::vector<GameObject*>& objects) {
+  std::vector<GameObject*> doomed;
+  doomed.reserve(objects.size());
+  // Each one's callbacks see the ones before it gone: a handle to them is empty.
+  for (GameObject* o : objects)
+    if (o && tearDown(o)) doomed.push_back(o);
+  if (doomed.empty()) return;
+
+  // Out of every list that holds one, each list compacted once. Nothing is freed until all
+  // have left, so no list is looked at while its parent is being freed.
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  lists.reserve(doomed.size());
+  for (GameObject* o : doomed) {
+    o->leaving_ = true;
+    lists.push_back(&siblingsOf(o));
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (auto* list : lists) {
+    auto& v = *list;
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (v[i]->leaving_)
+        (void)v[i].release();  // freed below, in the order they were destroyed
+      else if (kept++ != i)
+        v[kept - 1] = std::move(v[i]);
+    }
+    v.resize(kept);
+  }
+  for (GameObject* o : doomed) delete o;
 }
 
 void Scene::destroyAll() {
   loaded_ = false;
-  while (!roots_.empty()) destroyObject(roots_.back().get());
+  while (!roots_.empty()) {
+    GameObject* last = roots_.back().get();
+    if (last->tornDown_) {  // destroyed by a batch under way, which frees it
+      (void)roots_.back().release();
+      roots_.pop_back();
+      continue;
+    }
+    destroyObject(last);
+  }
 }
 
 SceneManager::SceneManager()
