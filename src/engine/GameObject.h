@@ -110,7 +110,7 @@ T* GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+    if (auto* t = c->template as<T>(); t && !c->destroyPending()) return t;
   return nullptr;
 }
 
@@ -118,7 +118,7 @@ template <class T>
 void GameObject::collect(std::vector<T*>& out, bool includeInactive) const {
   if ((!includeInactive && !activeInHierarchy_) || tornDown_) return;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+    if (auto* t = c->template as<T>(); t && !c->destroyPending()) out.push_back(t);
   for (auto& ch : children_) ch->collect(out, includeInactive);
 }
 

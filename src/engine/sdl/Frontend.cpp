@@ -218,6 +218,10 @@ void Frontend::closeForExit() {
 }
 
 void Frontend::close() {
+  if (window_ && frames_ > 0)
+    Log::info("window closed after " + std::to_string(frames_) + " frames, " +
+              std::to_string(presents_) + " of them drawn");
+  frames_ = 0;
   soundPending_ = false;
   if (audioPlugged_) {
     if (&AudioBackend::current() == audio_.get()) AudioBackend::setCurrent(nullptr);
@@ -274,6 +278,7 @@ void Frontend::frame(Runtime& rt) {
     dt = static_cast<float>(static_cast<double>(now - lastFrame_) / SDL_GetPerformanceFrequency());
   lastFrame_ = now;
   dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+  ++frames_;
   if (soundPending_ && presents_ > 0) openSound();
   pollEvents(rt);
   rt.setRenderer(this);
@@ -286,6 +291,7 @@ void Frontend::frame(Runtime& rt) {
 }
 
 void Frontend::frame(Runtime& rt, float dt) {
+  ++frames_;
   if (soundPending_ && presents_ > 0) openSound();
   pollEvents(rt);
   rt.setRenderer(this);

@@ -143,6 +143,7 @@ class Frontend : public Renderer {
   bool drawn_ = false;  // render() drew what present() has not shown yet
   bool redraw_ = true;  // the next render() draws whatever it makes
   uint64_t presents_ = 0;
+  uint64_t frames_ = 0;        // frame() calls since the window opened
   bool soundPending_ = false;  // the device opens at the next frame once one was shown
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;

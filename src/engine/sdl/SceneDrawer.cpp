@@ -33,23 +33,19 @@ float quantise(float s) { return std::max(0.125f, std::round(s * 8) / 8); }
 
 bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
-void collectDrawables(GameObject& o, std::vector<Component*>& out) {
+}  // namespace
+
+void SceneDrawer::collectWorld(GameObject& o) {
   if (!o.activeInHierarchy()) return;
   for (auto& c : o.components()) {
     if (!c->enabled() || c->destroyPending()) continue;
-    if (dynamic_cast<ui::SpriteRenderer*>(c.get()) || dynamic_cast<ui::TextMesh*>(c.get()))
-      out.push_back(c.get());
+    if (auto* s = c->as<ui::SpriteRenderer>())
+      worldItems_.push_back({s, nullptr, s->sortingOrder});
+    else if (auto* t = c->as<ui::TextMesh>())
+      worldItems_.push_back({nullptr, t, t->sortingOrder});
   }
-  for (auto& ch : o.children()) collectDrawables(*ch, out);
+  for (auto& ch : o.children()) collectWorld(*ch);
 }
-
-int sortingOrderOf(Component* c) {
-  if (auto* s = dynamic_cast<ui::SpriteRenderer*>(c)) return s->sortingOrder;
-  if (auto* t = dynamic_cast<ui::TextMesh*>(c)) return t->sortingOrder;
-  return 0;
-}
-
-}  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& sprites)
     : renderer_(renderer), texts_(texts), sprites_(sprites) {
@@ -83,6 +79,7 @@ bool SceneDrawer::draw(float pixelScale, bool always) {
   drawWorld();
   // The same order the pointer is tested in, reversed.
   carets_.clear();
+  clips_.clear();
   ui::Canvas::forEachInDrawOrder([this](GameObject& o) { drawInterface(o); });
   // A caret whose text was drawn before its field (or not at all) goes on top.
   for (const auto& f : carets_)
@@ -107,16 +104,14 @@ bool SceneDrawer::draw(float pixelScale, bool always) {
 void SceneDrawer::drawWorld() {
   Runtime* rt = Runtime::current();
   if (!rt) return;
-  std::vector<Component*>& items = worldItems_;
-  items.clear();
+  worldItems_.clear();
   for (Scene* s : {rt->scenes().activeScene(), rt->scenes().persistentScene()}) {
     if (!s) continue;
-    for (auto& root : s->roots()) collectDrawables(*root, items);
+    for (auto& root : s->roots()) collectWorld(*root);
   }
-  if (items.empty()) return;
-  std::stable_sort(items.begin(), items.end(), [](Component* a, Component* b) {
-    return sortingOrderOf(a) < sortingOrderOf(b);
-  });
+  if (worldItems_.empty()) return;
+  std::stable_sort(worldItems_.begin(), worldItems_.end(),
+                   [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
   // World units to canvas pixels through the main camera (as is when there is none).
   Affine view;
   if (const Camera* cam = Camera::main()) {
@@ -124,11 +119,11 @@ void SceneDrawer::drawWorld() {
     const Vec2 c = cam->transform().worldPosition();
     view = {ppu, 0, 0, ppu, Runtime::kScreenWidth * 0.5f - c.x * ppu, kH * 0.5f - c.y * ppu};
   }
-  for (Component* c : items) {
-    if (auto* s = dynamic_cast<ui::SpriteRenderer*>(c))
-      drawSpriteRenderer(*s, view);
-    else if (auto* t = dynamic_cast<ui::TextMesh*>(c))
-      drawTextMesh(*t, view);
+  for (const WorldItem& item : worldItems_) {
+    if (item.sprite)
+      drawSpriteRenderer(*item.sprite, view);
+    else
+      drawTextMesh(*item.text, view);
   }
 }
 
@@ -176,12 +171,29 @@ void SceneDrawer::drawTextMesh(const ui::TextMesh& t, const Affine& view) {
 // ---- interface ----
 
 void SceneDrawer::drawInterface(GameObject& o) {
+  // Objects come parent first: the clipping of `o` is its parent's, cut by its own rectangle
+  // when it clips, worked out once however deep the tree.
+  while (!clips_.empty() && clips_.back().first != o.parent()) clips_.pop_back();
+  std::optional<Rect> clip = clips_.empty() ? std::nullopt : clips_.back().second;
+  if (ui::RectMask2D::clips(o)) {
+    const Rect r = o.transform().worldRect();
+    if (!clip) {
+      clip = r;
+    } else {
+      const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+      const float x1 = std::min(clip->x + clip->w, r.x + r.w);
+      const float y1 = std::min(clip->y + clip->h, r.y + r.h);
+      clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+  }
+  clips_.emplace_back(&o, clip);
+  clipped_ = &o;
   for (auto& c : o.components()) {
     Component* comp = c.get();
     if (!comp->enabled() || comp->destroyPending()) continue;
-    if (auto* img = dynamic_cast<ui::Image*>(comp)) {
+    if (auto* img = comp->as<ui::Image>()) {
       drawImage(*img);
-    } else if (auto* txt = dynamic_cast<ui::Text*>(comp)) {
+    } else if (auto* txt = comp->as<ui::Text>()) {
       drawText(*txt);
       // The caret of a field showing this text goes right over it.
       for (auto& f : carets_) {
@@ -190,10 +202,11 @@ void SceneDrawer::drawInterface(GameObject& o) {
           f.reset();
         }
       }
-    } else if (auto* f = dynamic_cast<ui::InputField*>(comp)) {
+    } else if (auto* f = comp->as<ui::InputField>()) {
       if (f->isFocused() && f->caretVisible()) carets_.emplace_back(f);
     }
   }
+  clipped_ = nullptr;
 }
 
 void SceneDrawer::drawImage(const ui::Image& img) {
@@ -260,7 +273,7 @@ void SceneDrawer::drawCaret(const ui::InputField& f) {
 // ---- primitives ----
 
 bool SceneDrawer::clipFor(const GameObject& o) {
-  std::optional<Rect> r = ui::RectMask2D::clipRectOf(o);
+  std::optional<Rect> r = &o == clipped_ ? clips_.back().second : ui::RectMask2D::clipRectOf(o);
   if (r && (r->w <= 0 || r->h <= 0)) return false;
   setClip(r);
   return true;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -54,6 +55,13 @@ class SceneDrawer {
   const DrawList& lastDrawn() const { return shown_; }
 
  private:
+  // One drawing of the world: a picture or a text, by its sortingOrder.
+  struct WorldItem {
+    const ui::SpriteRenderer* sprite;
+    const ui::TextMesh* text;
+    int order;
+  };
+  void collectWorld(GameObject& o);
   void drawWorld();
   // The drawn components of one interface object (its children are visited after it).
   void drawInterface(GameObject& o);
@@ -92,8 +100,11 @@ class SceneDrawer {
   DrawList list_;                            // the frame being made
   DrawList shown_;                           // the frame drawn last
   bool shownValid_ = false;
-  uint64_t shownTextures_ = 0;          // textures made by the caches when it was drawn
-  std::vector<Component*> worldItems_;  // kept between frames: no allocation per frame
+  uint64_t shownTextures_ = 0;         // textures made by the caches when it was drawn
+  std::vector<WorldItem> worldItems_;  // kept between frames: no allocation per frame
+  // The clipping of each interface object on the path to the one being drawn.
+  std::vector<std::pair<const GameObject*, std::optional<Rect>>> clips_;
+  const GameObject* clipped_ = nullptr;               // the object whose clipping is clips_.back()
   std::vector<Handle<const ui::InputField>> carets_;  // focused fields whose text is to come
 };
 
