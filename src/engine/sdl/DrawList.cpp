@@ -119,15 +119,17 @@ void DrawList::replay(SDL_Renderer* r, SolidSwatches* swatches) const {
         SDL_RenderClear(r);
         break;
       case DrawCommand::Kind::Fill: {
-        // Rows narrower than this are written plainly by a fill anyway; rows as wide as half the
-        // screen are filled faster than copied.
-        constexpr float kSwatchFrom = 16;
-        if (swatches && c.blend == SDL_BLENDMODE_NONE && c.dst.w >= kSwatchFrom &&
-            c.dst.w <= logicalW_ / 2) {
-          if (SDL_Texture* t = swatches->of(c.color)) {
-            SDL_RenderCopyF(r, t, nullptr, &c.dst);
-            break;
-          }
+        // Only at one output pixel a logical pixel are the swatch's tiles sure to meet the
+        // rectangle's pixels exactly. Opaque rows narrower than the first bound are written
+        // plainly by a fill anyway; those wider than the second are filled faster than copied.
+        if (swatches && unitScale_ &&
+            (c.blend == SDL_BLENDMODE_BLEND ||
+             (c.blend == SDL_BLENDMODE_NONE && c.dst.w >= 16 && c.dst.w <= logicalW_ / 2))) {
+          // The pixels the renderer fills for the rectangle: position and size truncated.
+          const SDL_Rect px{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                            std::max(static_cast<int>(c.dst.w), 1),
+                            std::max(static_cast<int>(c.dst.h), 1)};
+          if (swatches->fill(px, c.color, c.blend == SDL_BLENDMODE_BLEND)) break;
         }
         rects.assign(1, c.dst);
         while (i + 1 < commands_.size()) {

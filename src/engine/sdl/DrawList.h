@@ -46,8 +46,9 @@ class DrawList {
   // A quad as two triangles (0 1 2, 0 2 3), textured when tex is set; always blended.
   void geometry(SDL_Texture* tex, const SDL_Vertex (&quad)[4]);
 
-  // Draws the list; consecutive fills of one colour go in one call. With `swatches`, opaque
-  // fills wider than a few pixels are drawn as swatches of their colour (software renderer).
+  // Draws the list; consecutive fills of one colour go in one call. With `swatches` (the
+  // software renderer), translucent fills and opaque boxes are copied from swatches of their
+  // colour instead.
   void replay(SDL_Renderer* r, SolidSwatches* swatches = nullptr) const;
   // The same drawing as another list: the same commands with the same textures, on the same
   // output.

@@ -1,10 +1,9 @@
 #include "engine/sdl/SolidSwatches.h"
 
-namespace engine::sdl {
+#include <algorithm>
+#include <vector>
 
-namespace {
-constexpr int kSide = 8;
-}
+namespace engine::sdl {
 
 SolidSwatches::~SolidSwatches() {
   for (auto& [rgb, s] : swatches_)
@@ -17,20 +16,32 @@ SDL_Texture* SolidSwatches::of(SDL_Color c) {
   Swatch& s = it->second;
   s.lastUsed = frame_;
   if (fresh) {
-    SDL_Surface* surf =
-        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surf) {
-      SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, c.r, c.g, c.b, 255));
-      s.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-      SDL_FreeSurface(surf);
-    }
+    // No alpha channel: SDL blends such a surface by its one alpha, a faster path than the
+    // pixel-by-pixel blending of a fill.
+    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                  kSide, kSide);
     if (s.texture) {
-      // Stretched by picking pixels, not by mixing them: every pixel is the colour.
-      SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
-      SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+      const std::vector<Uint32> pixels(static_cast<size_t>(kSide) * kSide, rgb);
+      SDL_UpdateTexture(s.texture, nullptr, pixels.data(), kSide * 4);
+      SDL_SetTextureColorMod(s.texture, 255, 255, 255);
     }
   }
   return s.texture;
+}
+
+bool SolidSwatches::fill(const SDL_Rect& r, SDL_Color c, bool blend) {
+  SDL_Texture* t = of(c);
+  if (!t) return false;
+  SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(t, blend ? c.a : 255);
+  for (int y = r.y; y < r.y + r.h; y += kSide) {
+    for (int x = r.x; x < r.x + r.w; x += kSide) {
+      const SDL_Rect part{x, y, std::min(kSide, r.x + r.w - x), std::min(kSide, r.y + r.h - y)};
+      const SDL_Rect src{0, 0, part.w, part.h};
+      SDL_RenderCopy(renderer_, t, &src, &part);
+    }
+  }
+  return true;
 }
 
 void SolidSwatches::endFrame() {
