@@ -76,7 +76,8 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable has run without a matching onDisable
   bool destroyPending_ = false;
   bool registered_ = false;
-  size_t registryIndex_ = 0;  // slot in the runtime's update order
+  uint64_t order_ = 0;  // when it was added to its runtime: the update order
+  size_t updateSlot_ = static_cast<size_t>(-1);  // in the runtime's started components
   // Slot in one of the runtime's two lists of components about to start (0: none, 1: the
   // list gathering for the next frame, 2: the list starting now).
   size_t startSlot_ = kNoSlot;

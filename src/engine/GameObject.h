@@ -86,7 +86,8 @@ class GameObject : public Object {
   // Destroyed in the end-of-frame batch: its callbacks have run and its handles are gone; it
   // leaves its parent's list when the batch is done with every object.
   bool tornDown_ = false;
-  bool leaving_ = false;  // to be taken out of its parent's list
+  bool leaving_ = false;     // to be taken out of its parent's list
+  bool compacting_ = false;  // its children are about to lose destroyed ones
   Transform transform_{*this};
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;

@@ -75,6 +75,10 @@ class Runtime {
 
  private:
   void startPending();
+  // Puts a component that starts now into the update order, which orderStarted() restores
+  // when one went in out of turn.
+  void addStarted(Component* c);
+  void orderStarted();
   void flushDestroyed();
 
   Clock clock_;
@@ -84,13 +88,20 @@ class Runtime {
   Physics2D physics_;
   SceneManager scenes_;
   Renderer* renderer_ = nullptr;
-  std::vector<Component*> components_;  // update order; null where one went away
+  // The started components in the order they were added (the update order); null where one
+  // went away. Components never started (under a closed panel) are not in it at all.
+  std::vector<Component*> started_;
+  size_t startedGone_ = 0;  // null slots in started_
+  uint64_t lastStartedOrder_ = 0;
+  bool startedUnordered_ = false;
+  uint64_t nextOrder_ = 0;
   // Components waiting for the next start step, and those of the step under way; null where
   // one went away. Each component knows its slot, so going away costs nothing to find.
   std::vector<Component*> pendingStart_;
   std::vector<Component*> starting_;
   size_t liveComponents_ = 0;
   std::vector<Handle<GameObject>> destroyObjects_;
+  std::vector<GameObject*> dying_;  // kept between frames: no allocation per frame
   std::vector<Handle<Component>> destroyComponents_;
   Runtime* previous_ = nullptr;
 };

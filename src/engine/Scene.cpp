@@ -74,26 +74,28 @@ void Scene::destroyObject(GameObject* o) {
   }
 }
 
-void Scene::destroyObjects(const std::vector<GameObject*>& objects) {
-  std::vector<GameObject*> doomed;
-  doomed.reserve(objects.size());
+void Scene::destroyObjects(std::vector<GameObject*>& objects) {
   // Each one's callbacks see the ones before it gone: a handle to them is empty.
+  size_t doomed = 0;
   for (GameObject* o : objects)
-    if (o && tearDown(o)) doomed.push_back(o);
-  if (doomed.empty()) return;
+    if (o && tearDown(o)) objects[doomed++] = o;
+  objects.resize(doomed);
+  if (objects.empty()) return;
 
   // Out of every list that holds one, each list compacted once. Nothing is freed until all
   // have left, so no list is looked at while its parent is being freed.
-  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
-  lists.reserve(doomed.size());
-  for (GameObject* o : doomed) {
+  std::vector<GameObject*> parents;
+  std::vector<Scene*> scenes;
+  for (GameObject* o : objects) {
     o->leaving_ = true;
-    lists.push_back(&siblingsOf(o));
+    if (GameObject* p = o->parent_) {
+      if (!p->compacting_) p->compacting_ = true, parents.push_back(p);
+    } else if (!o->scene_->compacting_) {
+      o->scene_->compacting_ = true;
+      scenes.push_back(o->scene_);
+    }
   }
-  std::sort(lists.begin(), lists.end());
-  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-  for (auto* list : lists) {
-    auto& v = *list;
+  auto compact = [](std::vector<std::unique_ptr<GameObject>>& v) {
     size_t kept = 0;
     for (size_t i = 0; i < v.size(); ++i) {
       if (v[i]->leaving_)
@@ -102,8 +104,17 @@ void Scene::destroyObjects(const std::vector<GameObject*>& objects) {
         v[kept - 1] = std::move(v[i]);
     }
     v.resize(kept);
+  };
+  for (GameObject* p : parents) {
+    p->compacting_ = false;
+    compact(p->children_);
   }
-  for (GameObject* o : doomed) delete o;
+  for (Scene* s : scenes) {
+    s->compacting_ = false;
+    compact(s->roots_);
+  }
+  for (GameObject* o : objects) delete o;
+  objects.clear();
 }
 
 void Scene::destroyAll() {

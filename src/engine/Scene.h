@@ -25,8 +25,8 @@ class Scene {
   // Destroys many at once, each as destroyObject does, in order: each one's callbacks run and
   // its handles go before the next one's callbacks; then all leave their parents' lists, each
   // list being compacted once, and are freed in the same order. Objects within the subtree of
-  // one destroyed earlier in the list are skipped.
-  static void destroyObjects(const std::vector<GameObject*>& objects);
+  // one destroyed earlier in the list are skipped. The list is used up.
+  static void destroyObjects(std::vector<GameObject*>& objects);
 
  private:
   friend class GameObject;
@@ -42,6 +42,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   bool loaded_ = true;
+  bool compacting_ = false;  // its roots are about to lose destroyed ones
 };
 
 // Progress of an asynchronous load. The progress stops at 0.9 until activation is allowed;

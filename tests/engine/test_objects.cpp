@@ -312,6 +312,21 @@ TEST_F(ObjectsTest, HiddenComponentsStartWhenFirstShownInTheOrderTheyWereAdded) 
     if (e.ends_with(":start")) starts.push_back(e);
   EXPECT_EQ(starts, (std::vector<std::string>{"off:start", "flicker:start"}));
 
+  // Started later than one added after it, it still updates before it: the update order is the
+  // order they were added.
+  GameObject* panel2 = GameObject::create("panel2");
+  panel2->setActive(false);
+  GameObject::create("first", panel2)->addComponent<Recorder>();
+  GameObject::create("second")->addComponent<Recorder>();
+  rt.step();
+  panel2->setActive(true);
+  events.clear();
+  rt.step();
+  std::vector<std::string> updates;
+  for (const auto& e : events)
+    if (e == "first:update" || e == "second:update") updates.push_back(e);
+  EXPECT_EQ(updates, (std::vector<std::string>{"first:update", "second:update"}));
+
   // One freed while waiting to start (its scene unloaded before the start step) never starts,
   // and nothing dangles.
   GameObject::create("gone")->addComponent<Recorder>();
