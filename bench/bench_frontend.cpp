@@ -42,16 +42,12 @@ GameObject* box(GameObject* parent, Rect r) {
   return o;
 }
 
-// Draws a frame, changed or not, and waits for the renderer to carry it out (SDL batches
-// drawing, and a graphics card works behind the program's back; reading a pixel back waits for
-// both), without presenting it.
+// Draws a frame, changed or not, and waits for the renderer to carry it out, without
+// presenting it.
 void drawFrame(sdl::Frontend& fe) {
   fe.redraw();
   fe.render();
-  Uint32 px = 0;
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(fe.sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-  benchmark::DoNotOptimize(px);
+  fe.finishDrawing();
 }
 
 struct Scene300 {

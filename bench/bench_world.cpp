@@ -119,15 +119,11 @@ void worldFrame(benchmark::State& state, Frame kind) {
   if (kind == Frame::Headless) {
     for (auto _ : state) rt.step();
   } else if (kind == Frame::Drawn) {
-    // Carried out by the renderer each frame, as a present would: SDL batches the drawing, and
-    // reading a pixel back waits for it.
+    // Carried out by the renderer each frame, as a present would.
     for (auto _ : state) {
       window.redraw();
       rt.step();
-      Uint32 px = 0;
-      SDL_Rect one{0, 0, 1, 1};
-      SDL_RenderReadPixels(window.sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-      benchmark::DoNotOptimize(px);
+      window.finishDrawing();
     }
   } else {
     window.frame(rt, engine::Time::kFixedStep);

@@ -312,6 +312,14 @@ void Frontend::render() {
   redraw_ = false;
 }
 
+void Frontend::finishDrawing() {
+  if (!renderer_) return;
+  // Reading a pixel back waits for both.
+  Uint32 px = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+}
+
 bool Frontend::present() {
   if (!renderer_ || !drawn_) return false;
   SDL_RenderPresent(renderer_);

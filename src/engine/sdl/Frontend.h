@@ -93,6 +93,9 @@ class Frontend : public Renderer {
   bool present();
   // The next render() draws even if nothing changed (the window was uncovered, a benchmark).
   void redraw() { redraw_ = true; }
+  // Waits until the renderer has carried out what was drawn: SDL batches drawing, and a
+  // graphics card works behind the program's back (benchmarks time the frame as shown).
+  void finishDrawing();
 
   // Draws the current state again and writes it as a PNG; false (logged) on failure.
   bool screenshot(const std::string& path);
