@@ -171,14 +171,19 @@ void DrawList::replay(SDL_Renderer* r, SolidSwatches* swatches) const {
   if (clip) SDL_RenderSetClipRect(r, nullptr);
 }
 
+namespace {
+// Two arrays of plain values are the same bytes (an empty one has no data to compare).
+template <class T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace
+
 bool DrawList::operator==(const DrawList& o) const {
   return outputW_ == o.outputW_ && outputH_ == o.outputH_ && unitScale_ == o.unitScale_ &&
          logicalW_ == o.logicalW_ && logicalH_ == o.logicalH_ &&
-         commands_.size() == o.commands_.size() && vertices_.size() == o.vertices_.size() &&
-         std::memcmp(commands_.data(), o.commands_.data(),
-                     commands_.size() * sizeof(DrawCommand)) == 0 &&
-         std::memcmp(vertices_.data(), o.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) ==
-             0;
+         sameBytes(commands_, o.commands_) && sameBytes(vertices_, o.vertices_);
 }
 
 double DrawList::filledPixels() const {
