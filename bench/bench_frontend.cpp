@@ -1,8 +1,10 @@
 // The window front end on SDL's offscreen driver and software renderer: a busy interface frame
-// with a warm text cache, a line of speech typed one character a frame, and start-up to the
-// first drawn frame. The "Warm", "Empty" and "TypedLine" frames are drawing only (the draw
-// calls and the renderer carrying them out, no runtime step, no present); "StepAndPresent" is
-// the whole frame the window runs: the runtime's step, drawing and the present.
+// with a warm text cache, a line of speech typed one character a frame, and a window opened
+// again in a running process up to its first frame. The "Warm", "Empty" and "TypedLine" frames
+// are drawing only (the draw calls and the renderer carrying them out, no runtime step, no
+// present), drawn even when nothing changed; "StepAndPresent" is the whole frame the window
+// runs when it draws: the runtime's step, drawing and the present; "Unchanged" the same frame
+// when nothing changed, which the window neither draws nor presents.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -40,15 +42,12 @@ GameObject* box(GameObject* parent, Rect r) {
   return o;
 }
 
-// Draws a frame and waits for the renderer to carry it out (SDL batches drawing, and a
-// graphics card works behind the program's back; reading a pixel back waits for both),
-// without presenting it.
+// Draws a frame, changed or not, and waits for the renderer to carry it out, without
+// presenting it.
 void drawFrame(sdl::Frontend& fe) {
+  fe.redraw();
   fe.render();
-  Uint32 px = 0;
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(fe.sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-  benchmark::DoNotOptimize(px);
+  fe.finishDrawing();
 }
 
 struct Scene300 {
@@ -95,10 +94,8 @@ void BM_InterfaceFrameWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_InterfaceFrameWarm)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
-// The same frame with the runtime's whole step (layout, input, updates) and the present.
-void BM_InterfaceFrameStepAndPresent(benchmark::State& state) {
-  Scene300 s;
-  if (!s.ok) return state.SkipWithError("no offscreen window");
+// 150 boxes under 150 texts, for the whole frames.
+void fillBoxesAndTexts(Scene300& s) {
   GameObject* c = s.canvas();
   for (int i = 0; i < 150; ++i) {
     const float x = (i % 10) * 128.0f, y = (i / 10) * 48.0f;
@@ -108,9 +105,32 @@ void BM_InterfaceFrameStepAndPresent(benchmark::State& state) {
     t->fontSize = 16;
   }
   s.rt.step();
-  for (auto _ : state) s.fe.frame(s.rt, Time::kFixedStep);
+}
+
+// The same frame with the runtime's whole step (layout, input, updates) and the present.
+void BM_InterfaceFrameStepAndPresent(benchmark::State& state) {
+  Scene300 s;
+  if (!s.ok) return state.SkipWithError("no offscreen window");
+  fillBoxesAndTexts(s);
+  for (auto _ : state) {
+    s.fe.redraw();
+    s.fe.frame(s.rt, Time::kFixedStep);
+  }
 }
 BENCHMARK(BM_InterfaceFrameStepAndPresent)->Unit(benchmark::kMillisecond);
+
+// The same frame when nothing changed: the step and the making of the frame, which is then
+// found to be the one shown.
+void BM_InterfaceFrameUnchanged(benchmark::State& state) {
+  Scene300 s;
+  if (!s.ok) return state.SkipWithError("no offscreen window");
+  fillBoxesAndTexts(s);
+  s.fe.frame(s.rt, Time::kFixedStep);
+  const uint64_t presented = s.fe.presentedFrames();
+  for (auto _ : state) s.fe.frame(s.rt, Time::kFixedStep);
+  if (s.fe.presentedFrames() != presented) state.SkipWithError("an unchanged frame was presented");
+}
+BENCHMARK(BM_InterfaceFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 // An empty frame: clearing the screen, the floor under every frame.
 void BM_EmptyFrame(benchmark::State& state) {
@@ -142,9 +162,11 @@ void BM_TypedLineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedLineFrame)->Unit(benchmark::kMicrosecond);
 
-// Start-up of the game to its first drawn frame: window, font, sound, the first scene, one
-// frame presented.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// The window opened again inside a running process (SDL and the libraries loaded already) up
+// to its first frame: window, renderer, font, the first scene, one frame presented. The sound
+// device would open at the next frame. The whole start-up of the game, as a process, is in
+// bench_startup.
+void BM_WindowReopenedToFirstFrame(benchmark::State& state) {
   offscreen();
   for (auto _ : state) {
     Runtime rt;
@@ -159,7 +181,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowReopenedToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

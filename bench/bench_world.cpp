@@ -1,5 +1,6 @@
 // The world as a player meets it: Continue on the menu until the world takes taps, and one
-// frame of a place with its status bars, headless and drawn.
+// frame of a place with its status bars: headless, drawn (and carried out by the renderer, as
+// if presented), and in the window when nothing changed (neither drawn nor presented).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,18 +18,33 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/sdl/Frontend.h"
+#include "engine/sdl/SceneDrawer.h"
 #include "phone/MyComputerPanel.h"
 
 namespace {
 
+// A temporary folder, removed with everything in it when the program ends.
+struct TemporaryFolder {
+  std::string path;
+  TemporaryFolder() {
+    char tmpl[] = "/tmp/campus-bench-XXXXXX";
+    if (const char* made = mkdtemp(tmpl)) path = made;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 // A data folder holding a saved first day, made once by playing a new game to the desk and
 // writing the save through a day's end.
 std::string savedGameFolder() {
+  static TemporaryFolder folder;
   static std::string dir;
   if (!dir.empty()) return dir;
-  char tmpl[] = "/tmp/campus-bench-XXXXXX";
-  dir = mkdtemp(tmpl);
+  dir = folder.path;
   engine::Files::setDataFolder(dir);
   engine::Settings::reload();
   engine::Settings::SetInt("有存档3.0", 0);
@@ -75,11 +91,14 @@ void BM_ContinueUntilTheWorldTakesTaps(benchmark::State& state) {
 }
 BENCHMARK(BM_ContinueUntilTheWorldTakesTaps)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void worldFrame(benchmark::State& state, bool drawn) {
+enum class Frame { Headless, Drawn, Unchanged };
+
+void worldFrame(benchmark::State& state, Frame kind) {
   engine::Log::setQuiet(true);
   savedGameFolder();
   engine::Runtime rt;
   engine::sdl::Frontend window;
+  const bool drawn = kind != Frame::Headless;
   if (drawn) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -97,20 +116,42 @@ void worldFrame(benchmark::State& state, bool drawn) {
   game::MyComputerPanel::IsSelectCourSystemActive = false;
   if (auto* hub = game::InteractiveManager::Instance.get()) hub->CloseMyTablePanel();
   rt.steps(60);
-  for (auto _ : state) rt.step();
+  if (kind == Frame::Headless) {
+    for (auto _ : state) rt.step();
+  } else if (kind == Frame::Drawn) {
+    // Carried out by the renderer each frame, as a present would.
+    for (auto _ : state) {
+      window.redraw();
+      rt.step();
+      window.finishDrawing();
+    }
+  } else {
+    window.frame(rt, engine::Time::kFixedStep);
+    const uint64_t presented = window.presentedFrames();
+    for (auto _ : state) window.frame(rt, engine::Time::kFixedStep);
+    state.counters["presented"] = static_cast<double>(window.presentedFrames() - presented);
+  }
   if (drawn) {
     state.counters["drawn"] = window.drawnCount();
+    // How many times over the screen's pixels are filled.
+    state.counters["screens"] = window.drawer()->lastDrawn().filledPixels() /
+                                (engine::Runtime::kScreenWidth * engine::Runtime::kScreenHeight);
     if (const char* shot = std::getenv("CAMPUS_BENCH_SHOT")) window.screenshot(shot);
   }
   rt.setRenderer(nullptr);
 }
 
-void BM_WorldPlaceFrameHeadless(benchmark::State& state) { worldFrame(state, false); }
+void BM_WorldPlaceFrameHeadless(benchmark::State& state) { worldFrame(state, Frame::Headless); }
 BENCHMARK(BM_WorldPlaceFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// Drawn into the renderer's target; presenting the picture is the display's cost, not ours.
-void BM_WorldPlaceFrameDrawn(benchmark::State& state) { worldFrame(state, true); }
+// Drawn into the renderer's target and carried out; presenting the picture is the display's
+// cost, not ours.
+void BM_WorldPlaceFrameDrawn(benchmark::State& state) { worldFrame(state, Frame::Drawn); }
 BENCHMARK(BM_WorldPlaceFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The window's whole frame when nothing in the place changed: neither drawn nor presented.
+void BM_WorldPlaceFrameUnchanged(benchmark::State& state) { worldFrame(state, Frame::Unchanged); }
+BENCHMARK(BM_WorldPlaceFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,10 +12,15 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/sdl/Frontend.h"
 
 namespace {
+
+// The player's choice of renderer, by the name SDL knows it by ("software", "opengl"); empty or
+// "auto" lets the window choose.
+constexpr const char* kRendererSetting = "engine.renderer";
 
 struct Options {
   bool headless = false;
@@ -68,9 +73,13 @@ int main(int argc, char** argv) {
 
   engine::Runtime rt;
   // The window opens before the first scene, so its font measures the first layout and its
-  // sound device plays the first music. Scripts run frame by frame without waiting for vsync.
+  // sound plays the first music (once the first frame is shown). Scripts run frame by frame
+  // without waiting for vsync.
   engine::sdl::Frontend window;
-  const bool windowed = !opt.headless && window.open("campus", {.vsync = opt.script.empty()});
+  const bool windowed =
+      !opt.headless &&
+      window.open("campus", {.vsync = opt.script.empty(),
+                             .renderer = engine::Settings::GetString(kRendererSetting)});
   if (!opt.headless && !windowed)
     engine::Log::warning("no window could be opened; running headless");
   game::registerScenes(rt.scenes());
@@ -84,6 +93,7 @@ int main(int argc, char** argv) {
     driver.setScreenshot([&](const std::string& path) { return window.screenshot(path); });
   }
 
+  int status = 0;
   if (!opt.script.empty()) {
     int failures = 0;
     if (opt.script == "-") {
@@ -97,13 +107,16 @@ int main(int argc, char** argv) {
       failures = driver.run(f);
     }
     if (failures) std::cerr << failures << " script command(s) failed\n";
-    return failures ? 1 : 0;
+    status = failures ? 1 : 0;
+  } else {
+    while (!engine::Application::quitRequested()) {
+      if (windowed)
+        window.frame(rt);
+      else
+        rt.step();
+    }
   }
-  while (!engine::Application::quitRequested()) {
-    if (windowed)
-      window.frame(rt);
-    else
-      rt.step();
-  }
-  return 0;
+  // Quitting does not wait for the sound device to play out its buffers.
+  window.closeForExit();
+  return status;
 }

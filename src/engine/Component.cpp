@@ -21,6 +21,7 @@ void Component::setEnabled(bool e) {
   if (e && !enabledCalled_) {
     enabledCalled_ = true;
     onEnable();
+    if (runtime_) runtime_->markStartable(this);
   } else if (!e && enabledCalled_) {
     enabledCalled_ = false;
     onDisable();

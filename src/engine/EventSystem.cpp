@@ -36,22 +36,21 @@ std::vector<int> treeKey(const GameObject& o) {
 Component* targetOn(const GameObject& o) {
   bool anyGraphic = false;
   for (auto& c : o.components()) {
-    if (auto* g = dynamic_cast<ui::Graphic*>(c.get())) {
+    if (auto* g = c->as<ui::Graphic>()) {
       anyGraphic = true;
       if (g->raycastTarget && g->isActiveAndEnabled()) return g;
     }
   }
   if (anyGraphic) return nullptr;
   for (auto& c : o.components())
-    if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->isActiveAndEnabled()) return t;
+    if (auto* t = c->as<PointerTarget>(); t && t->isActiveAndEnabled()) return t;
   return nullptr;
 }
 
 PointerTarget* nearest(GameObject* o, const std::function<bool(PointerTarget&)>& want) {
   for (; o; o = o->parent())
     for (auto& c : o->components())
-      if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->isActiveAndEnabled() && want(*t))
-        return t;
+      if (auto* t = c->as<PointerTarget>(); t && t->isActiveAndEnabled() && want(*t)) return t;
   return nullptr;
 }
 
@@ -62,8 +61,7 @@ struct Groups {
 
 Groups groupsOn(const GameObject& o, Groups in) {
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<ui::CanvasGroup*>(c.get());
-        g && g->enabled() && !g->destroyPending()) {
+    if (auto* g = c->as<ui::CanvasGroup>(); g && g->enabled() && !g->destroyPending()) {
       in.blocks = in.blocks && g->blocksRaycasts;
       in.interactable = in.interactable && g->interactable;
     }

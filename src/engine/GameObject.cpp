@@ -55,6 +55,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c) {
     if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled_) {
       raw->enabledCalled_ = true;
       raw->onEnable();
+      if (raw->runtime_) raw->runtime_->markStartable(raw);
     }
   }
   return raw;
@@ -82,6 +83,7 @@ void GameObject::refreshActive(bool parentActive) {
       if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
         c->enabledCalled_ = true;
         c->onEnable();
+        if (c->runtime_) c->runtime_->markStartable(c);
       }
     } else {
       if (c->enabledCalled_) {
@@ -168,7 +170,7 @@ GameObject* GameObject::find(std::string_view path) const {
 
 GameObject* GameObject::findDeep(std::string_view name, bool includeInactive) const {
   for (auto& c : children_) {
-    if (!includeInactive && !c->activeInHierarchy_) continue;
+    if ((!includeInactive && !c->activeInHierarchy_) || c->tornDown_) continue;
     if (c->name_ == name) return c.get();
     if (auto* f = c->findDeep(name, includeInactive)) return f;
   }

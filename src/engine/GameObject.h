@@ -83,6 +83,11 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
+  // Destroyed in the end-of-frame batch: its callbacks have run and its handles are gone; it
+  // leaves its parent's list when the batch is done with every object.
+  bool tornDown_ = false;
+  bool leaving_ = false;     // to be taken out of its parent's list
+  bool compacting_ = false;  // its children are about to lose destroyed ones
   Transform transform_{*this};
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
@@ -106,21 +111,21 @@ T* GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+    if (auto* t = c->template as<T>(); t && !c->destroyPending()) return t;
   return nullptr;
 }
 
 template <class T>
 void GameObject::collect(std::vector<T*>& out, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return;
+  if ((!includeInactive && !activeInHierarchy_) || tornDown_) return;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+    if (auto* t = c->template as<T>(); t && !c->destroyPending()) out.push_back(t);
   for (auto& ch : children_) ch->collect(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if ((!includeInactive && !activeInHierarchy_) || tornDown_) return nullptr;
   if (auto* t = getComponent<T>()) return t;
   for (auto& ch : children_)
     if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;

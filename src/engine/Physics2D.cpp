@@ -102,7 +102,7 @@ namespace {
 void castInto(const GameObject& o, Vec2 p, std::vector<RaycastHit>& out, bool firstOnly) {
   if (!o.activeInHierarchy() || (firstOnly && !out.empty())) return;
   for (auto& c : o.components())
-    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->isActiveAndEnabled())
+    if (auto* col = c->as<Collider2D>(); col && col->isActiveAndEnabled())
       if (col->worldBounds().contains(p)) {
         out.push_back({col});
         if (firstOnly) return;

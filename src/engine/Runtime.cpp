@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <algorithm>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,19 +29,31 @@ Runtime::~Runtime() {
 void Runtime::registerComponent(Component* c) {
   c->runtime_ = this;
   c->registered_ = true;
-  c->registryIndex_ = components_.size();
-  components_.push_back(c);
-  pendingStart_.push_back(c);
+  c->order_ = nextOrder_++;
   ++liveComponents_;
+}
+
+void Runtime::markStartable(Component* c) {
+  if (!c->registered_ || c->started_ || c->startList_ != 0) return;
+  c->startList_ = 1;
+  c->startSlot_ = pendingStart_.size();
+  pendingStart_.push_back(c);
 }
 
 void Runtime::unregisterComponent(Component* c) {
   if (!c->registered_) return;
   c->registered_ = false;
-  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
-    components_[c->registryIndex_] = nullptr;
-  for (auto& p : pendingStart_)
-    if (p == c) p = nullptr;
+  if (c->updateSlot_ < started_.size() && started_[c->updateSlot_] == c) {
+    started_[c->updateSlot_] = nullptr;
+    ++startedGone_;
+  }
+  c->updateSlot_ = Component::kNoSlot;
+  if (c->startList_ != 0) {
+    std::vector<Component*>& list = c->startList_ == 1 ? pendingStart_ : starting_;
+    if (c->startSlot_ < list.size() && list[c->startSlot_] == c) list[c->startSlot_] = nullptr;
+    c->startList_ = 0;
+    c->startSlot_ = Component::kNoSlot;
+  }
   --liveComponents_;
 }
 
@@ -47,17 +61,49 @@ void Runtime::queueDestroy(GameObject* o) { destroyObjects_.push_back(o); }
 void Runtime::queueDestroy(Component* c) { destroyComponents_.push_back(c); }
 
 void Runtime::startPending() {
-  std::vector<Component*> pending;
-  pending.swap(pendingStart_);
-  for (Component* c : pending) {
-    if (!c) continue;
-    if (c->isActiveAndEnabled()) {
+  if (pendingStart_.empty()) return;
+  // What start() calls make startable now waits for the next frame's step.
+  starting_.swap(pendingStart_);
+  std::erase(starting_, nullptr);
+  std::sort(starting_.begin(), starting_.end(),
+            [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    starting_[i]->startList_ = 2;
+    starting_[i]->startSlot_ = i;
+  }
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    Component* c = starting_[i];
+    if (!c) continue;  // went away in an earlier start()
+    starting_[i] = nullptr;
+    c->startList_ = 0;
+    c->startSlot_ = Component::kNoSlot;
+    // One deactivated since it became startable waits until it is next active and enabled.
+    if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      addStarted(c);  // before start(), which may free it
       c->start();
-    } else {
-      pendingStart_.push_back(c);  // starts once it is first active and enabled
     }
   }
+  starting_.clear();
+  if (startedUnordered_) orderStarted();
+}
+
+void Runtime::addStarted(Component* c) {
+  // Mostly the last added; one that waited under a closed panel goes between the others, by
+  // when it was added, once the start step is over.
+  if (!started_.empty() && c->order_ < lastStartedOrder_) startedUnordered_ = true;
+  lastStartedOrder_ = std::max(lastStartedOrder_, c->order_);
+  c->updateSlot_ = started_.size();
+  started_.push_back(c);
+}
+
+void Runtime::orderStarted() {
+  std::erase(started_, nullptr);
+  std::sort(started_.begin(), started_.end(),
+            [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  for (size_t i = 0; i < started_.size(); ++i) started_[i]->updateSlot_ = i;
+  startedGone_ = 0;
+  startedUnordered_ = false;
 }
 
 void Runtime::step(float dt) {
@@ -77,17 +123,17 @@ void Runtime::step(float dt) {
 
   physics_.step();
 
-  const size_t n = components_.size();
+  const size_t n = started_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    Component* c = started_[i];
+    if (c && c->isActiveAndEnabled()) c->update();
   }
 
   scheduler_.runFrame();
 
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+  for (size_t i = 0; i < n && i < started_.size(); ++i) {
+    Component* c = started_[i];
+    if (c && c->isActiveAndEnabled()) c->lateUpdate();
   }
 
   if (renderer_) renderer_->render();
@@ -124,24 +170,22 @@ void Runtime::flushDestroyed() {
     }
     auto objs = std::move(destroyObjects_);
     destroyObjects_.clear();
-    for (auto& h : objs) {
-      GameObject* o = h.get();
-      if (!o) continue;
-      Scene::destroyObject(o);
-    }
+    dying_.clear();
+    for (auto& h : objs)
+      if (GameObject* o = h.get()) dying_.push_back(o);
+    Scene::destroyObjects(dying_);
   }
   // Drop the update slots of components that went away.
-  if (components_.size() > 64 && liveComponents_ * 2 < components_.size()) {
-    std::vector<Component*> kept;
-    kept.reserve(liveComponents_);
-    for (Component* c : components_)
+  if (started_.size() > 64 && startedGone_ * 2 > started_.size()) {
+    size_t kept = 0;
+    for (Component* c : started_)
       if (c) {
-        c->registryIndex_ = kept.size();
-        kept.push_back(c);
+        c->updateSlot_ = kept;
+        started_[kept++] = c;
       }
-    components_.swap(kept);
+    started_.resize(kept);
+    startedGone_ = 0;
   }
-  std::erase(pendingStart_, nullptr);
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //   1. time: the clock advances by the frame time
 //   2. input: queued pointer and text events are applied; the interface routes them
 //   3. scenes: a requested scene load advances or is activated
-//   4. start: components not yet started start, in the order they were added
+//   4. start: components that became active and enabled and have not started yet start, in
+//      the order they were added
 //   5. physics: trigger and contact enter/exit
 //   6. update: every active component, in the order they were added
 //   7. sequences: timed sequences and delayed calls whose waits are over
@@ -64,12 +65,20 @@ class Runtime {
   // Bookkeeping used by objects and components.
   void registerComponent(Component* c);
   void unregisterComponent(Component* c);
+  // A component has just become active and enabled: it starts at the next start step unless it
+  // has started already. Only such components are looked at there, so a closed panel's many
+  // components cost nothing a frame.
+  void markStartable(Component* c);
   void queueDestroy(GameObject* o);
   void queueDestroy(Component* c);
   size_t componentCount() const { return liveComponents_; }
 
  private:
   void startPending();
+  // Puts a component that starts now into the update order, which orderStarted() restores
+  // when one went in out of turn.
+  void addStarted(Component* c);
+  void orderStarted();
   void flushDestroyed();
 
   Clock clock_;
@@ -79,10 +88,20 @@ class Runtime {
   Physics2D physics_;
   SceneManager scenes_;
   Renderer* renderer_ = nullptr;
-  std::vector<Component*> components_;  // update order; null where one went away
+  // The started components in the order they were added (the update order); null where one
+  // went away. Components never started (under a closed panel) are not in it at all.
+  std::vector<Component*> started_;
+  size_t startedGone_ = 0;  // null slots in started_
+  uint64_t lastStartedOrder_ = 0;
+  bool startedUnordered_ = false;
+  uint64_t nextOrder_ = 0;
+  // Components waiting for the next start step, and those of the step under way; null where
+  // one went away. Each component knows its slot, so going away costs nothing to find.
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> starting_;
   size_t liveComponents_ = 0;
   std::vector<Handle<GameObject>> destroyObjects_;
+  std::vector<GameObject*> dying_;  // kept between frames: no allocation per frame
   std::vector<Handle<Component>> destroyComponents_;
   Runtime* previous_ = nullptr;
 };

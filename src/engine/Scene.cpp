@@ -8,14 +8,24 @@
 
 namespace engine {
 
-namespace {}  // namespace
-
 void Scene::callDestroy(GameObject* o) {
+  if (o->tornDown_) return;  // destroyed earlier in the same batch
   for (size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
     if (c->awoken_) c->onDestroy();  // one that never woke has nothing to tear down
   }
   for (size_t i = 0; i < o->childCount(); ++i) callDestroy(o->child(i));
+}
+
+void Scene::markGone(GameObject* o) {
+  o->tornDown_ = true;
+  o->lifeToken()->alive = false;
+  for (auto& c : o->components_) c->lifeToken()->alive = false;
+  for (auto& ch : o->children_) markGone(ch.get());
+}
+
+std::vector<std::unique_ptr<GameObject>>& Scene::siblingsOf(GameObject* o) {
+  return o->parent_ ? o->parent_->children_ : o->scene_->roots_;
 }
 
 namespace {
@@ -44,21 +54,80 @@ GameObject* Scene::find(const std::string& name, bool includeInactive) const {
   return findIn(roots_, name, includeInactive);
 }
 
-void Scene::destroyObject(GameObject* o) {
+bool Scene::tearDown(GameObject* o) {
+  if (o->tornDown_) return false;
   o->destroyPending_ = true;
   o->refreshActive(false);  // onDisable everywhere below, sequences stopped
   callDestroy(o);
-  auto& v = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
-  auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == o; });
-  if (it != v.end()) {
+  markGone(o);
+  return true;
+}
+
+void Scene::destroyObject(GameObject* o) {
+  if (!tearDown(o)) return;
+  // From the back: a scene unloads its roots last first, and new objects are last.
+  auto& v = siblingsOf(o);
+  auto it = std::find_if(v.rbegin(), v.rend(), [&](auto& u) { return u.get() == o; });
+  if (it != v.rend()) {
     auto owned = std::move(*it);
-    v.erase(it);
+    v.erase(std::next(it).base());
   }
+}
+
+void Scene::destroyObjects(std::vector<GameObject*>& objects) {
+  // Each one's callbacks see the ones before it gone: a handle to them is empty.
+  size_t doomed = 0;
+  for (GameObject* o : objects)
+    if (o && tearDown(o)) objects[doomed++] = o;
+  objects.resize(doomed);
+  if (objects.empty()) return;
+
+  // Out of every list that holds one, each list compacted once. Nothing is freed until all
+  // have left, so no list is looked at while its parent is being freed.
+  std::vector<GameObject*> parents;
+  std::vector<Scene*> scenes;
+  for (GameObject* o : objects) {
+    o->leaving_ = true;
+    if (GameObject* p = o->parent_) {
+      if (!p->compacting_) p->compacting_ = true, parents.push_back(p);
+    } else if (!o->scene_->compacting_) {
+      o->scene_->compacting_ = true;
+      scenes.push_back(o->scene_);
+    }
+  }
+  auto compact = [](std::vector<std::unique_ptr<GameObject>>& v) {
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (v[i]->leaving_)
+        (void)v[i].release();  // freed below, in the order they were destroyed
+      else if (kept++ != i)
+        v[kept - 1] = std::move(v[i]);
+    }
+    v.resize(kept);
+  };
+  for (GameObject* p : parents) {
+    p->compacting_ = false;
+    compact(p->children_);
+  }
+  for (Scene* s : scenes) {
+    s->compacting_ = false;
+    compact(s->roots_);
+  }
+  for (GameObject* o : objects) delete o;
+  objects.clear();
 }
 
 void Scene::destroyAll() {
   loaded_ = false;
-  while (!roots_.empty()) destroyObject(roots_.back().get());
+  while (!roots_.empty()) {
+    GameObject* last = roots_.back().get();
+    if (last->tornDown_) {  // destroyed by a batch under way, which frees it
+      (void)roots_.back().release();
+      roots_.pop_back();
+      continue;
+    }
+    destroyObject(last);
+  }
 }
 
 SceneManager::SceneManager()

@@ -22,15 +22,27 @@ class Scene {
   bool loaded() const { return loaded_; }
   // Destroys an object and its subtree now: disable, destroy callbacks, then removal.
   static void destroyObject(GameObject* o);
+  // Destroys many at once, each as destroyObject does, in order: each one's callbacks run and
+  // its handles go before the next one's callbacks; then all leave their parents' lists, each
+  // list being compacted once, and are freed in the same order. Objects within the subtree of
+  // one destroyed earlier in the list are skipped. The list is used up.
+  static void destroyObjects(std::vector<GameObject*>& objects);
 
  private:
   friend class GameObject;
   friend class SceneManager;
   void destroyAll();
+  // Disables the subtree, runs its destroy callbacks and clears its handles; false when `o` had
+  // been torn down already.
+  static bool tearDown(GameObject* o);
   static void callDestroy(GameObject* o);
+  static void markGone(GameObject* o);
+  // The list that holds `o`: its parent's children or its scene's roots.
+  static std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject* o);
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   bool loaded_ = true;
+  bool compacting_ = false;  // its roots are about to lose destroyed ones
 };
 
 // Progress of an asynchronous load. The progress stops at 0.9 until activation is allowed;

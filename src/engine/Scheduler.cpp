@@ -38,6 +38,7 @@ SequenceHandle Scheduler::start(Component* owner, Sequence seq) {
   state->task = task.get();
   SequenceTask* t = task.get();
   tasks_.push_back(std::move(task));
+  if (owner) owned_[owner].push_back(t);
   resume(t);  // runs at once up to its first wait
   return SequenceHandle(state);
 }
@@ -51,6 +52,7 @@ SequenceHandle Scheduler::delayed(Component* owner, std::function<void()> fn, fl
   task->armedFrame = Time::frameCount();
   task->state = state;
   state->task = task.get();
+  if (owner) owned_[owner].push_back(task.get());
   tasks_.push_back(std::move(task));
   return SequenceHandle(state);
 }
@@ -60,12 +62,21 @@ void Scheduler::stop(const SequenceHandle& h) {
 }
 
 void Scheduler::stopOwnedBy(Component* owner) {
+  auto it = owned_.find(owner);
+  if (it == owned_.end()) return;
+  // Ending one may end or start others of the same owner (the destructors of its locals).
+  const std::vector<SequenceTask*> tasks = it->second;
   ++depth_;
-  for (size_t i = 0; i < tasks_.size(); ++i) {
-    SequenceTask* t = tasks_[i].get();
+  for (SequenceTask* t : tasks)
     if (t->owner == owner && !t->state->done) finish(t, true);
-  }
   --depth_;
+}
+
+void Scheduler::forgetOwner(SequenceTask* t) {
+  auto it = owned_.find(t->owner);
+  if (it == owned_.end()) return;
+  std::erase(it->second, t);
+  if (it->second.empty()) owned_.erase(it);
 }
 
 void Scheduler::stopAll() {
@@ -131,6 +142,7 @@ void Scheduler::finish(SequenceTask* t, bool stopped) {
   t->state->done = true;
   t->state->stopped = stopped;
   t->state->task = nullptr;
+  if (t->owner) forgetOwner(t);
   t->owner = nullptr;
   t->callback = nullptr;
   t->wait = {};

@@ -2,6 +2,7 @@
 // Runs the started sequences and delayed calls of one runtime, once a frame.
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -44,7 +45,11 @@ class Scheduler {
   void resume(SequenceTask* t);
   void finish(SequenceTask* t, bool stopped);
   void compact();
+  void forgetOwner(SequenceTask* t);
   std::vector<std::unique_ptr<SequenceTask>> tasks_;
+  // The running tasks of each owner, so that stopping one component's sequences (every
+  // component of a panel that closes) looks at those alone.
+  std::unordered_map<const Component*, std::vector<SequenceTask*>> owned_;
   int depth_ = 0;
 };
 

@@ -1,19 +1,62 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
 namespace engine {
 
 namespace {
-// The parent's rectangle in the parent's own space; zero-sized at the origin for world objects.
-Rect parentRect(const GameObject& o) {
-  const GameObject* p = o.parent();
-  if (!p || !p->transform().isRect()) return {};
-  return p->transform().localRect();
-}
+uint64_t g_lastVersion = 0;
 }  // namespace
+
+Transform::Inputs Transform::inputs(const Transform* parent, uint64_t parentVersion) const {
+  static_assert(sizeof(Inputs) == 4 * 16 + 4 + 4 + 8 + 8, "Inputs must have no padding");
+  Inputs in;
+  in.localPosition = localPosition;
+  in.localScale = localScale;
+  in.anchorMin = anchorMin;
+  in.anchorMax = anchorMax;
+  in.pivot = pivot;
+  in.anchoredPosition = anchoredPosition;
+  in.sizeDelta = sizeDelta;
+  in.localRotation = localRotation;
+  in.isRect = isRect_ ? 1 : 0;
+  in.parent = parent;
+  in.parentVersion = parentVersion;
+  return in;
+}
+
+const Transform::Derived& Transform::derived() const {
+  const GameObject* p = owner_.parent();
+  const Transform* parent = p ? &p->transform() : nullptr;
+  const Derived* up = parent ? &parent->derived() : nullptr;
+  const Inputs now = inputs(parent, up ? up->version : 0);
+  if (derived_.version != 0 && std::memcmp(&now, &madeFrom_, sizeof now) == 0) return derived_;
+
+  // The parent's rectangle in the parent's own space; zero-sized at the origin for world objects.
+  const Rect pr = parent && parent->isRect_ ? up->localRect : Rect{};
+  Derived d;
+  Vec2 t{localPosition.x, localPosition.y};
+  if (isRect_) {
+    const Vec2 size{pr.w * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                    pr.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    d.localRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    // The anchors' reference point in the parent's space, then the pivot relative to it.
+    const Vec2 refMin{pr.x + pr.w * anchorMin.x, pr.y + pr.h * anchorMin.y};
+    const Vec2 refMax{pr.x + pr.w * anchorMax.x, pr.y + pr.h * anchorMax.y};
+    const Vec2 ref{refMin.x + (refMax.x - refMin.x) * pivot.x,
+                   refMin.y + (refMax.y - refMin.y) * pivot.y};
+    t = ref + anchoredPosition;
+  }
+  d.localToParent = Affine::trs(t, localRotation, localScale);
+  d.localToWorld = up ? up->localToWorld * d.localToParent : d.localToParent;
+  d.version = ++g_lastVersion;
+  madeFrom_ = now;
+  derived_ = d;
+  return derived_;
+}
 
 void Transform::setOffsetMin(Vec2 v) {
   Vec2 oldMax = offsetMax();
@@ -32,35 +75,6 @@ void Transform::stretch() {
   anchorMax = {1, 1};
   sizeDelta = {0, 0};
   anchoredPosition = {0, 0};
-}
-
-Rect Transform::localRect() const {
-  if (!isRect_) return {};
-  Rect pr = parentRect(owner_);
-  Vec2 size{pr.w * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-            pr.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
-Affine Transform::localToParent() const {
-  Vec2 t{localPosition.x, localPosition.y};
-  if (isRect_) {
-    Rect pr = parentRect(owner_);
-    // The anchors' reference point in the parent's space, then the pivot relative to it.
-    Vec2 refMin{pr.x + pr.w * anchorMin.x, pr.y + pr.h * anchorMin.y};
-    Vec2 refMax{pr.x + pr.w * anchorMax.x, pr.y + pr.h * anchorMax.y};
-    Vec2 ref{refMin.x + (refMax.x - refMin.x) * pivot.x,
-             refMin.y + (refMax.y - refMin.y) * pivot.y};
-    t = ref + anchoredPosition;
-  }
-  return Affine::trs(t, localRotation, localScale);
-}
-
-Affine Transform::localToWorld() const {
-  Affine m = localToParent();
-  for (const GameObject* p = owner_.parent(); p; p = p->parent())
-    m = p->transform().localToParent() * m;
-  return m;
 }
 
 void Transform::setWorldPosition(Vec2 p) {

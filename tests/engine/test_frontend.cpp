@@ -1,21 +1,27 @@
 // The window front end, drawn offscreen: what lands in the pixels, the text cache, the input
 // SDL delivers, sound on the mixer and the screenshot file.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Frontend.h"
 #include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
@@ -308,6 +314,313 @@ TEST_F(FrontendFixture, ClosingUnplugsTheFont) {
   EXPECT_EQ(dynamic_cast<const sdl::FontLibrary*>(&ui::TextMetrics::current()), nullptr);
   EXPECT_FALSE(fe.screenshot("unused.png"));
   rt.step();  // no renderer left to call
+}
+
+// A frame that would show what is shown already is neither drawn nor presented; any change
+// that shows is, once; and a screenshot still sees the picture.
+TEST_F(FrontendFixture, OnlyChangedFramesAreDrawnAndPresented) {
+  GameObject* boxObj = imageBox("Box", canvas, {100, 100, 200, 100});
+  auto* img = boxObj->getComponent<ui::Image>();
+  img->color = {0.2f, 0.4f, 0.6f, 1};
+  auto* label = text(canvas, {400, 100, 300, 60}, "静止的文字");
+  GameObject* tag = imageBox("Tag", canvas, {100, 400, 160, 60});
+  tag->getComponent<ui::Image>()->sprite = "Enviroment/UI/按钮";
+  auto* group = box("Group", canvas, {0, 0, 1280, 720})->addComponent<ui::CanvasGroup>();
+  imageBox("InGroup", &group->gameObject(), {800, 400, 50, 50});
+  auto idle = [&](int frames) {
+    const uint64_t before = fe.presentedFrames();
+    for (int i = 0; i < frames; ++i) fe.frame(rt, Time::kFixedStep);
+    return fe.presentedFrames() - before;
+  };
+  idle(2);
+  EXPECT_EQ(idle(5), 0u);
+
+  using Change = std::function<void()>;
+  const std::pair<const char*, Change> changes[] = {
+      {"colour", [&] { img->color.r = 0.9f; }},
+      {"opacity", [&] { img->color.a = 0.5f; }},
+      {"group opacity", [&] { group->alpha = 0.5f; }},
+      {"text", [&] { label->text = "变了"; }},
+      {"size", [&] { boxObj->transform().sizeDelta.x += 10; }},
+      {"position", [&] { boxObj->transform().anchoredPosition.y += 1; }},
+      {"sprite", [&] { tag->getComponent<ui::Image>()->sprite = "Enviroment/UI/另一个"; }},
+      {"hidden", [&] { tag->setActive(false); }},
+      {"shown", [&] { tag->setActive(true); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    EXPECT_EQ(idle(1), 1u);
+    EXPECT_EQ(idle(3), 0u);
+  }
+
+  // Idle frames leave the picture for screenshots; so does a screenshot for the next frames.
+  Pixels px = *fe.capture();
+  EXPECT_EQ(idle(2), 0u);
+  Pixels again = *fe.capture();
+  EXPECT_EQ(px.rgba, again.rgba);
+  EXPECT_NEAR(red(at(px, {150, 150})), 0.9f * 255 * 0.5f, 3);
+
+  // A window uncovered is shown again, changed or not.
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&e);
+  EXPECT_EQ(idle(1), 1u);
+}
+
+namespace {
+// Moves an object a little in each of the next `frames` frames.
+Sequence slide(GameObject* o, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    co_await Wait::frame();
+    o->transform().anchoredPosition.x += 3;
+  }
+}
+}  // namespace
+
+TEST_F(FrontendFixture, AnimatedFramesArePresentedEveryFrame) {
+  GameObject* o = imageBox("Moving", canvas, {0, 300, 100, 100});
+  fe.frame(rt, Time::kFixedStep);
+  const uint64_t before = fe.presentedFrames();
+  o->getComponent<ui::Image>()->startSequence(slide(o, 10));
+  for (int i = 0; i < 15; ++i) fe.frame(rt, Time::kFixedStep);
+  EXPECT_EQ(fe.presentedFrames() - before, 10u);
+}
+
+// Placeholders are made once per name and drawn at any size and tint: a box that grows and
+// changes colour every frame makes no texture, and still looks as a placeholder does.
+TEST_F(FrontendFixture, PlaceholdersAtAnySizeOrTintMakeNothingNew) {
+  const std::string name = "Enviroment/UI/会长大的按钮";
+  GameObject* o = imageBox("Growing", canvas, {100, 100, 120, 60});
+  auto* img = o->getComponent<ui::Image>();
+  img->sprite = name;
+  rt.step();
+  const sdl::SpriteCache& sprites = *fe.spriteCache();
+  const uint64_t made = sprites.texturesMade();
+  for (int i = 0; i < 60; ++i) {
+    o->transform().sizeDelta = {120.0f + i * 3, 60.0f + i};
+    img->color = {1, 1 - i / 120.0f, 0.5f + i / 200.0f, 1};
+    rt.step();
+  }
+  EXPECT_EQ(sprites.texturesMade(), made);
+  EXPECT_LE(sprites.placeholderTextures(), 2u);  // the corners and the name
+
+  // At its last size and tint: the tinted base colour inside, the back at the corners, the
+  // name across the middle.
+  const Color base = sdl::SpriteCache::placeholderColor(name);
+  const Color tint = img->color;
+  const Rect r{100, 100, 120.0f + 59 * 3, 60.0f + 59};
+  Pixels px = shot();
+  const uint32_t inside = at(px, {r.x + 20, r.y + 20});
+  EXPECT_NEAR(red(inside), base.r * tint.r * 255, 2);
+  EXPECT_NEAR(green(inside), base.g * tint.g * 255, 2);
+  EXPECT_NEAR(blue(inside), base.b * tint.b * 255, 2);
+  EXPECT_TRUE(isBlack(at(px, {r.x + 0.5f, r.y + r.h - 0.5f})));
+  if (fe.hasFont()) {
+    int ink = 0;
+    forEachIn(px, {r.x + 10, r.y + r.h / 2 - 12, r.w - 20, 24},
+              [&](uint32_t q) { ink += red(q) < 100 && green(q) < 100; });
+    EXPECT_GT(ink, 20);
+  }
+
+  // A bar's share of it: the rest shows the back.
+  img->fillAmount = 0.5f;
+  px = shot();
+  EXPECT_FALSE(isBlack(at(px, {r.x + r.w * 0.25f, r.y + 20})));
+  EXPECT_TRUE(isBlack(at(px, {r.x + r.w * 0.75f, r.y + 20})));
+}
+
+// A placeholder in the world mirrored is the mirror image of the one not mirrored.
+TEST_F(FrontendFixture, MirroredPlaceholdersAreMirrorImages) {
+  rt.scenes().registerScene("world", [](Scene&) {
+    GameObject::create("Camera")->addComponent<Camera>();
+    auto* s = GameObject::create("Figure")->addComponent<ui::SpriteRenderer>();
+    s->sprite = "Enviroment/Player/镜子里的人";
+    s->size = {2, 3};
+  });
+  rt.scenes().loadNow("world");
+  auto* s = rt.scenes().activeScene()->find("Figure")->getComponent<ui::SpriteRenderer>();
+  Pixels plain = shot();
+  s->flipX = true;
+  Pixels mirrored = shot();
+  // The figure spans 144 x 216 pixels around the centre of the screen.
+  int differ = 0;
+  for (int y = 252; y < 468; ++y)
+    for (int x = 568; x < 712; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_NE(plain.rgba, mirrored.rgba);
+}
+
+// An opaque drawing over the whole screen stands in for the clear and for everything under it.
+TEST_F(FrontendFixture, AFullScreenCoverDropsWhatItHides) {
+  for (int i = 0; i < 20; ++i)
+    imageBox("Under", canvas, {i * 30.0f, 100, 25, 25})->getComponent<ui::Image>()->color =
+        Color::red();
+  GameObject* top = makeCanvas("Top", 1);
+  imageBox("Cover", top, {0, 0, 1280, 720})->getComponent<ui::Image>()->color = {0.2f, 0.4f, 0.6f,
+                                                                                 1};
+  imageBox("Over", top, {10, 10, 50, 50})->getComponent<ui::Image>()->color = Color::green();
+  Pixels px = shot();
+  const auto& drawn = fe.drawer()->lastDrawn().commands();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].kind, sdl::DrawCommand::Kind::Fill);
+  EXPECT_EQ(at(px, {20, 112}), 0x336699FFu);
+  EXPECT_GT(green(at(px, {20, 20})), 250);
+}
+
+TEST(RendererChoice, EmulatedOpenGlIsKnownByItsName) {
+  const std::pair<const char*, bool> names[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Mesa DRI swrast", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"virgl (Intel(R) UHD Graphics 630)", false},
+      {"", false},
+  };
+  for (const auto& [name, emulated] : names)
+    EXPECT_EQ(Frontend::isEmulatedOpenGl(name), emulated) << name;
+}
+
+// A real window on an X display (Xvfb, when the machine has it): the renderer is chosen as the
+// window comment says, and the choice is logged.
+TEST(RendererChoice, RealWindowsChooseTheirRenderer) {
+#if defined(__SANITIZE_ADDRESS__)
+  // A real window loads the system's OpenGL and D-Bus, which keep what they allocate for the
+  // life of the process: the leak checker would blame them.
+  GTEST_SKIP() << "not under the sanitizers";
+#endif
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+  const auto dir = std::filesystem::temp_directory_path() / "campus_renderer_choice";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "none");
+  std::filesystem::create_directories(dir / "card");
+  std::ofstream(dir / "card" / "renderD128");
+  const std::string displayFile = (dir / "display").string();
+  const std::string cmd = "Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>'" +
+                          displayFile + "' >/dev/null 2>&1 & echo $!";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
+  int xvfb = 0;
+  ASSERT_EQ(fscanf(p, "%d", &xvfb), 1);
+  pclose(p);
+  std::string display;
+  for (int i = 0; i < 100 && display.empty(); ++i) {
+    SDL_Delay(50);
+    std::ifstream(displayFile) >> display;
+  }
+  struct Restore {
+    std::string video = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
+    std::string x = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    int pid;
+    ~Restore() {
+      if (video.empty())
+        unsetenv("SDL_VIDEODRIVER");
+      else
+        setenv("SDL_VIDEODRIVER", video.c_str(), 1);
+      if (x.empty())
+        unsetenv("DISPLAY");
+      else
+        setenv("DISPLAY", x.c_str(), 1);
+      unsetenv("SDL_RENDER_DRIVER");
+      Frontend::setGraphicsDeviceFolder({});
+      kill(pid, SIGTERM);
+    }
+  } restore{.pid = xvfb};
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+
+  struct Case {
+    const char* folder;
+    const char* envDriver;
+    const char* setting;
+    const char* renderer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"none", nullptr, "", "software", "no graphics device"},
+      {"card", nullptr, "", "software", "OpenGL emulated by llvmpipe"},
+      {"card", "opengl", "software", "opengl", "SDL_RENDER_DRIVER"},
+      {"none", nullptr, "opengl", "opengl", "the renderer setting"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.setting);
+    Frontend::setGraphicsDeviceFolder(dir / c.folder);
+    if (c.envDriver)
+      setenv("SDL_RENDER_DRIVER", c.envDriver, 1);
+    else
+      unsetenv("SDL_RENDER_DRIVER");
+    Log::startCapture();
+    Runtime rt;
+    Frontend fe;
+    ASSERT_TRUE(fe.open("choice", {.vsync = false, .audio = false, .renderer = c.setting}));
+    EXPECT_EQ(fe.rendererName(), c.renderer);
+    EXPECT_TRUE(Log::contains(c.why, LogLevel::Info));
+    Log::stopCapture();
+  }
+}
+
+// The sound device opens after the first frame is shown; what played before starts then.
+TEST(SoundDevice, OpensAfterTheFirstFrameAndKeepsWhatPlayedBefore) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto clip = AudioClip::load("Sounds/按钮2");
+  if (!clip) GTEST_SKIP() << "no sound resource";
+  Runtime rt;
+  rt.scenes().registerScene("s", [](Scene&) {});
+  rt.scenes().loadNow("s");
+  Frontend fe;
+  ASSERT_TRUE(fe.open("sound", {.vsync = false, .audio = true, .hidden = true}));
+  EXPECT_FALSE(fe.hasSound());
+  AudioBackend& backend = AudioBackend::current();
+  const int music = backend.play(*clip, 0.5f, true, false);
+  ASSERT_GT(music, 0);
+  EXPECT_TRUE(backend.isPlaying(music));
+  backend.setVolume(music, 0.25f);
+  fe.frame(rt, Time::kFixedStep);  // the first frame: shown before the device is looked for
+  EXPECT_FALSE(fe.hasSound());
+  fe.frame(rt, Time::kFixedStep);
+  if (!fe.hasSound()) GTEST_SKIP() << "no sound device";
+  EXPECT_EQ(&AudioBackend::current(), &backend);
+  EXPECT_TRUE(backend.isPlaying(music));
+  // Quitting stops the sound at once and goes back to the silent backend. The device is left
+  // for the process's end, which the leak checker would count as lost: it sees a plain close.
+#if defined(__SANITIZE_ADDRESS__)
+  fe.close();
+#else
+  fe.closeForExit();
+#endif
+  EXPECT_NE(&AudioBackend::current(), &backend);
+  EXPECT_FALSE(AudioBackend::current().isPlaying(music));
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  // What the end of the process would do, for the tests that follow in this process.
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#endif
+}
+
+TEST(SoundDevice, WhatWaitedIsDroppedWhenThereIsNone) {
+  const char* old = getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  AudioClip clip("Sounds/x", "/nonexistent/x.wav", 0);
+  sdl::SdlAudioBackend audio;
+  audio.holdUntilOpen();
+  const int waiting = audio.play(clip, 1, true, false);
+  EXPECT_GT(waiting, 0);
+  EXPECT_TRUE(audio.isPlaying(waiting));
+  EXPECT_FALSE(audio.open());
+  EXPECT_FALSE(audio.isPlaying(waiting));
+  EXPECT_EQ(audio.play(clip, 1, false, false), 0);
+  if (old)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 // The stored-deflate PNG: block headers are consistent and the checksums are right, across the

@@ -223,3 +223,51 @@ TEST_F(SequencesTest, ASequenceThatDeactivatesItsOwnerEndsAtItsNextWait) {
   rt.steps(2);
   EXPECT_EQ(*after, 1);
 }
+
+namespace {
+// Stops another sequence when its frame goes, as a local's destructor may.
+struct StopsOnExit {
+  SequenceHandle other;
+  ~StopsOnExit() { Runtime::current()->scheduler().stop(other); }
+};
+
+Sequence stopsOtherOnExit(SequenceHandle other) {
+  StopsOnExit s{std::move(other)};
+  Guard g;
+  for (;;) co_await Wait::frame();
+}
+}  // namespace
+
+// Sequences are kept by owner: stopping one component's stops those alone, including ones
+// stopped meanwhile by the frames being freed, and leaves nothing behind for the owner.
+TEST_F(SequencesTest, StoppingOneOwnersSequencesLeavesTheOthersRunning) {
+  ASSERT_EQ(Guard::live, 0);
+  std::vector<Host*> hosts{host};
+  for (int i = 0; i < 3; ++i) hosts.push_back(GameObject::create("h")->addComponent<Host>());
+  std::vector<std::shared_ptr<int>> steps;
+  for (int round = 0; round < 3; ++round)
+    for (Host* h : hosts) {
+      steps.push_back(std::make_shared<int>(0));
+      h->startSequence(guarded(steps.back()));
+      h->startSequence(child("short"));  // ends by itself next frame
+    }
+  SequenceHandle sibling = hosts[1]->startSequence(guarded(std::make_shared<int>(0)));
+  hosts[1]->startSequence(stopsOtherOnExit(sibling));
+  EXPECT_EQ(Guard::live, 12 + 2);
+  rt.steps(2);
+
+  hosts[1]->gameObject().setActive(false);
+  EXPECT_TRUE(sibling.stopped());
+  EXPECT_EQ(Guard::live, 9);
+  rt.step();
+  for (size_t i = 0; i < steps.size(); ++i)
+    EXPECT_EQ(*steps[i], i % 4 == 1 ? 3 : 4) << "sequence " << i;
+  EXPECT_EQ(rt.scheduler().runningCount(), 9u);
+
+  hosts[2]->gameObject().destroy();
+  rt.step();
+  EXPECT_EQ(Guard::live, 6);
+  hosts[1]->gameObject().setActive(true);
+  hosts[1]->startSequence(guarded(std::make_shared<int>(0)));
+  EXPECT_EQ(rt.scheduler().runningCount(), 7u);
+}

@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
@@ -23,7 +26,52 @@ namespace {
 constexpr int kLogicalW = static_cast<int>(Runtime::kScreenWidth);
 constexpr int kLogicalH = static_cast<int>(Runtime::kScreenHeight);
 constexpr double kCapSeconds = 1.0 / 60.0;
+// A presented frame quicker than this did not wait for a refresh, whatever the renderer says.
+constexpr double kNoWaitSeconds = 0.002;
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+std::filesystem::path& graphicsDeviceFolder() {
+  static std::filesystem::path folder = "/dev/dri";
+  return folder;
+}
+
+// A graphics card the process could use: a DRM device, or the nodes of NVIDIA's own driver.
+bool hasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(graphicsDeviceFolder(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("render")) return true;
+  }
+  return graphicsDeviceFolder() == "/dev/dri" && std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// What the current OpenGL context draws with, as GL_RENDERER names it; empty when unknown.
+std::string glRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get && SDL_GL_GetCurrentContext() ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The software renderer shows its picture through the window's own memory, not through a
+// second renderer that SDL would otherwise make for it (and test OpenGL for) unless told.
+void windowMemoryForSoftware() {
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 }  // namespace
+
+bool Frontend::isEmulatedOpenGl(std::string_view glRenderer) {
+  std::string lower(glRenderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* emulated : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (lower.find(emulated) != std::string::npos) return true;
+  return false;
+}
+
+void Frontend::setGraphicsDeviceFolder(const std::filesystem::path& folder) {
+  graphicsDeviceFolder() = folder.empty() ? std::filesystem::path("/dev/dri") : folder;
+}
 
 uint32_t Pixels::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -57,20 +105,8 @@ bool Frontend::open(const std::string& title, FrontendOptions options) {
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
-  // The offscreen driver's "accelerated" renderer is GL emulated on the processor, slower than
-  // SDL's own software renderer and less predictable pixel for pixel: draw in software there
-  // (SDL_RENDER_DRIVER still decides when set). Elsewhere software is the fallback.
-  const bool offscreen = driver && std::string(driver) == "offscreen";
-  // Left to itself SDL shows a software renderer's picture through a second, GL renderer
-  // (emulated on the processor here), which costs more than drawing the frame: offscreen
-  // there is no screen to show it on, so the picture stays in plain memory.
-  if (offscreen && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!offscreen || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-    renderer_ = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-  }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string why;
+  renderer_ = makeRenderer(options, why);
   if (!renderer_) {
     Log::error(std::string("cannot make a renderer: ") + SDL_GetError());
     close();
@@ -81,6 +117,7 @@ bool Frontend::open(const std::string& title, FrontendOptions options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  rendererName_ = info.name ? info.name : "?";
   SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -99,20 +136,93 @@ bool Frontend::open(const std::string& title, FrontendOptions options) {
   sprites_ = std::make_unique<SpriteCache>(renderer_, *fonts_);
   drawer_ = std::make_unique<SceneDrawer>(renderer_, *texts_, *sprites_);
 
-  audio_ = std::make_unique<SdlAudioBackend>();
-  if (options.audio && audio_->open()) {
+  // Sounds played before the device opens wait for it.
+  if (options.audio) {
+    audio_ = std::make_unique<SdlAudioBackend>();
+    audio_->holdUntilOpen();
     AudioBackend::setCurrent(audio_.get());
     audioPlugged_ = true;
+    soundPending_ = true;
   }
 
   SDL_StartTextInput();
   lastFrame_ = 0;
-  Log::info(std::string("window: ") + (driver ? driver : "?") + " video, " +
-            (info.name ? info.name : "?") + " renderer" + (vsync_ ? ", vsync" : ""));
+  presents_ = 0;
+  drawn_ = false;
+  redraw_ = true;
+  Log::info(std::string("window: ") + (driver ? driver : "?") + " video, " + rendererName_ +
+            " renderer (" + why + ")" + (vsync_ ? ", vsync" : ""));
   return true;
 }
 
+SDL_Renderer* Frontend::makeRenderer(const FrontendOptions& options, std::string& why) {
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  std::string asked;
+  if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) {
+    asked = hint;
+    why = "SDL_RENDER_DRIVER";
+  } else if (!options.renderer.empty() && options.renderer != "auto") {
+    asked = options.renderer;
+    why = "the renderer setting";
+  }
+  if (!asked.empty()) {
+    if (asked == "software") windowMemoryForSoftware();
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, asked.c_str(), SDL_HINT_OVERRIDE);
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, vsync);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);  // back to what the environment says
+    if (r) return r;
+    Log::warning("the renderer \"" + asked + "\" cannot be made here (" + SDL_GetError() +
+                 "); choosing one");
+  }
+
+  const char* driver = SDL_GetCurrentVideoDriver();
+  SDL_Renderer* r = nullptr;
+  if (driver && std::string(driver) == "offscreen") {
+    // No screen to show an accelerated picture on: each would be read back from an emulated
+    // card, slower than drawing in memory and less predictable pixel for pixel.
+    why = "offscreen";
+  } else if (!hasGraphicsDevice()) {
+    // Any OpenGL here is emulated on the processor; trying it first costs a tenth of a second.
+    why = "no graphics device";
+  } else if ((r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync))) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    const std::string gl =
+        info.name && std::string_view(info.name).starts_with("opengl") ? glRendererName() : "";
+    if (!isEmulatedOpenGl(gl)) {
+      why = gl.empty() ? "accelerated" : "accelerated: " + gl;
+      return r;
+    }
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+    why = "OpenGL emulated by " + gl;
+  } else {
+    why = std::string("no accelerated renderer: ") + SDL_GetError();
+  }
+  windowMemoryForSoftware();
+  return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void Frontend::openSound() {
+  soundPending_ = false;
+  if (!audio_ || audio_->open()) return;
+  // No device: the game runs silent on the null backend, and what waited is dropped.
+  if (audioPlugged_ && &AudioBackend::current() == audio_.get()) AudioBackend::setCurrent(nullptr);
+  audioPlugged_ = false;
+  audio_.reset();
+}
+
+void Frontend::closeForExit() {
+  if (audio_) audio_->leaveForExit();
+  close();
+}
+
 void Frontend::close() {
+  if (window_ && frames_ > 0)
+    Log::info("window closed after " + std::to_string(frames_) + " frames, " +
+              std::to_string(presents_) + " of them drawn");
+  frames_ = 0;
+  soundPending_ = false;
   if (audioPlugged_) {
     if (&AudioBackend::current() == audio_.get()) AudioBackend::setCurrent(nullptr);
     audioPlugged_ = false;
@@ -144,7 +254,7 @@ void Frontend::close() {
 }
 
 bool Frontend::hasFont() const { return fonts_ && fonts_->isOpen(); }
-bool Frontend::hasSound() const { return audioPlugged_; }
+bool Frontend::hasSound() const { return audio_ && audio_->isOpen(); }
 int Frontend::drawnCount() const { return drawer_ ? drawer_->drawnCount() : 0; }
 
 Vec2 Frontend::toCanvas(float logicalX, float logicalY) {
@@ -168,14 +278,21 @@ void Frontend::frame(Runtime& rt) {
     dt = static_cast<float>(static_cast<double>(now - lastFrame_) / SDL_GetPerformanceFrequency());
   lastFrame_ = now;
   dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+  ++frames_;
+  if (soundPending_ && presents_ > 0) openSound();
   pollEvents(rt);
   rt.setRenderer(this);
   rt.step(dt);
-  present();
-  if (!vsync_) pace();
+  const bool shown = present();
+  const double took =
+      static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
+  // Without a present, or one that did not wait, nothing else keeps the pace.
+  if (!shown || !vsync_ || took < kNoWaitSeconds) pace();
 }
 
 void Frontend::frame(Runtime& rt, float dt) {
+  ++frames_;
+  if (soundPending_ && presents_ > 0) openSound();
   pollEvents(rt);
   rt.setRenderer(this);
   rt.step(dt);
@@ -185,16 +302,30 @@ void Frontend::frame(Runtime& rt, float dt) {
 void Frontend::pace() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   const double spent = (SDL_GetPerformanceCounter() - lastFrame_) / freq;
-  if (spent < kCapSeconds) SDL_Delay(static_cast<Uint32>((kCapSeconds - spent) * 1000));
+  if (spent < kCapSeconds)
+    std::this_thread::sleep_for(std::chrono::duration<double>(kCapSeconds - spent));
 }
 
 void Frontend::render() {
   if (!renderer_ || !drawer_) return;
-  drawer_->draw(pixelScale());
+  if (drawer_->draw(pixelScale(), redraw_)) drawn_ = true;
+  redraw_ = false;
 }
 
-void Frontend::present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+void Frontend::finishDrawing() {
+  if (!renderer_) return;
+  // Reading a pixel back waits for both.
+  Uint32 px = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+}
+
+bool Frontend::present() {
+  if (!renderer_ || !drawn_) return false;
+  SDL_RenderPresent(renderer_);
+  drawn_ = false;
+  ++presents_;
+  return true;
 }
 
 // ---- input ----
@@ -213,6 +344,15 @@ void Frontend::handle(const SDL_Event& e, Runtime& rt) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::quit();
+      // What was shown may be gone or the wrong size: show it again.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        redraw_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      redraw_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
@@ -292,8 +432,9 @@ void Frontend::toggleFullscreen() {
 // ---- pictures ----
 
 std::optional<Pixels> Frontend::capture() {
-  if (!renderer_) return std::nullopt;
-  render();
+  if (!renderer_ || !drawer_) return std::nullopt;
+  // Whatever was presented last, the frame is drawn again to be read.
+  drawer_->draw(pixelScale(), true);
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0)
     return std::nullopt;

@@ -11,11 +11,25 @@
 //
 // Works with SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen) for screenshots without
 // a display. Without a sound device the game runs silent on the engine's null backend.
+//
+// The renderer: the one SDL_RENDER_DRIVER or the player's setting names; else the accelerated
+// one, unless its OpenGL is emulated on the processor (no graphics card: a virtual machine, a
+// remote desktop), where SDL's own software renderer draws this game faster. The choice is
+// logged once, when the window opens.
+//
+// The sound device opens after the first frame has been shown, so that looking for it (which
+// can take a while where there is none) does not hold up the first picture; what plays before
+// then starts once it is open.
+//
+// A frame that would draw exactly what the last one drew is neither drawn nor presented, and
+// the loop then waits for the frame's time instead of the display's refresh.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -31,8 +45,11 @@ class SdlAudioBackend;
 
 struct FrontendOptions {
   bool vsync = true;    // wait for the display's refresh where the renderer can
-  bool audio = true;    // open the sound device
+  bool audio = true;    // open the sound device (after the first frame)
   bool hidden = false;  // no visible window (tests, benchmarks)
+  // A renderer SDL knows by name ("software", "opengl", "opengles2"), as the player chose it;
+  // empty or "auto": chosen here. SDL_RENDER_DRIVER, when set, goes before it.
+  std::string renderer = {};
 };
 
 // A picture read back from the renderer: rows top first, 4 bytes a pixel (R, G, B, A).
@@ -56,6 +73,9 @@ class Frontend : public Renderer {
   bool open(const std::string& title, FrontendOptions options = {});
   // Unplugs everything open() plugged in and closes the window; also done on destruction.
   void close();
+  // As close(), for a process about to end: the sound stops at once and the device is left for
+  // the process's end to close, since closing it waits for SDL to play out its buffers.
+  void closeForExit();
   bool isOpen() const { return window_ != nullptr; }
 
   // One frame in real time: window events, a step of the measured frame time (at most
@@ -66,9 +86,16 @@ class Frontend : public Renderer {
   // Applies pending window events to rt's input (and quits on close).
   void pollEvents(Runtime& rt);
 
-  // Draws the running runtime's objects (Runtime calls it during its step).
+  // Makes the running runtime's frame and draws it when it differs from the one shown
+  // (Runtime calls it during its step).
   void render() override;
-  void present();
+  // Shows what render() drew; nothing when it drew nothing. True when it presented.
+  bool present();
+  // The next render() draws even if nothing changed (the window was uncovered, a benchmark).
+  void redraw() { redraw_ = true; }
+  // Waits until the renderer has carried out what was drawn: SDL batches drawing, and a
+  // graphics card works behind the program's back (benchmarks time the frame as shown).
+  void finishDrawing();
 
   // Draws the current state again and writes it as a PNG; false (logged) on failure.
   bool screenshot(const std::string& path);
@@ -84,12 +111,28 @@ class Frontend : public Renderer {
   // For tests and benchmarks.
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   const TextCache* textCache() const { return texts_.get(); }
+  const SpriteCache* spriteCache() const { return sprites_.get(); }
   bool hasFont() const;
+  // The sound device is open (it opens after the first frame).
   bool hasSound() const;
   bool vsync() const { return vsync_; }
   int drawnCount() const;
+  // Frames presented since the window opened.
+  uint64_t presentedFrames() const { return presents_; }
+  // The renderer in use ("software", "opengl", ...).
+  const std::string& rendererName() const { return rendererName_; }
+  const SceneDrawer* drawer() const { return drawer_.get(); }
+
+  // Whether an OpenGL renderer string names one emulated on the processor.
+  static bool isEmulatedOpenGl(std::string_view glRenderer);
+  // Where the graphics devices of the machine are looked for (/dev/dri); tests point it
+  // elsewhere. An empty path restores the default.
+  static void setGraphicsDeviceFolder(const std::filesystem::path& folder);
 
  private:
+  // Makes the renderer as the class comment says; `why` tells the log how it was chosen.
+  SDL_Renderer* makeRenderer(const FrontendOptions& options, std::string& why);
+  void openSound();
   float pixelScale() const;
   void handle(const SDL_Event& e, Runtime& rt);
   void pace();
@@ -99,6 +142,12 @@ class Frontend : public Renderer {
   bool ownsVideo_ = false;
   bool ownsTtf_ = false;
   bool vsync_ = false;
+  std::string rendererName_;
+  bool drawn_ = false;  // render() drew what present() has not shown yet
+  bool redraw_ = true;  // the next render() draws whatever it makes
+  uint64_t presents_ = 0;
+  uint64_t frames_ = 0;        // frame() calls since the window opened
+  bool soundPending_ = false;  // the device opens at the next frame once one was shown
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/sdl/SolidSwatches.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/Canvas.h"
@@ -32,62 +33,70 @@ float quantise(float s) { return std::max(0.125f, std::round(s * 8) / 8); }
 
 bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
-uint32_t rgbOf(Color c) {
-  return (uint32_t{byte(c.r)} << 16) | (uint32_t{byte(c.g)} << 8) | byte(c.b);
-}
+}  // namespace
 
-void collectDrawables(GameObject& o, std::vector<Component*>& out) {
+void SceneDrawer::collectWorld(GameObject& o) {
   if (!o.activeInHierarchy()) return;
   for (auto& c : o.components()) {
     if (!c->enabled() || c->destroyPending()) continue;
-    if (dynamic_cast<ui::SpriteRenderer*>(c.get()) || dynamic_cast<ui::TextMesh*>(c.get()))
-      out.push_back(c.get());
+    if (auto* s = c->as<ui::SpriteRenderer>())
+      worldItems_.push_back({s, nullptr, s->sortingOrder});
+    else if (auto* t = c->as<ui::TextMesh>())
+      worldItems_.push_back({nullptr, t, t->sortingOrder});
   }
-  for (auto& ch : o.children()) collectDrawables(*ch, out);
+  for (auto& ch : o.children()) collectWorld(*ch);
 }
-
-int sortingOrderOf(Component* c) {
-  if (auto* s = dynamic_cast<ui::SpriteRenderer*>(c)) return s->sortingOrder;
-  if (auto* t = dynamic_cast<ui::TextMesh*>(c)) return t->sortingOrder;
-  return 0;
-}
-
-}  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& sprites)
-    : renderer_(renderer), texts_(texts), sprites_(sprites) {}
+    : renderer_(renderer), texts_(texts), sprites_(sprites) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    swatches_ = std::make_unique<SolidSwatches>(renderer_);
+}
 
-void SceneDrawer::draw(float pixelScale) {
+SceneDrawer::~SceneDrawer() = default;
+
+bool SceneDrawer::draw(float pixelScale, bool always) {
   scale_ = pixelScale > 0 ? pixelScale : 1;
   drawn_ = 0;
   clip_.reset();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  background_ = {0, 0, 0, 1};
-  if (const Camera* cam = Camera::main()) background_ = cam->background;
-  {
-    float sx = 0, sy = 0;
-    SDL_Rect vp{};
-    int ow = 0, oh = 0;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_RenderGetViewport(renderer_, &vp);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    unitScale_ = sx == 1 && sy == 1 && vp.x == 0 && vp.y == 0 && vp.w == ow && vp.h == oh &&
-                 ow == static_cast<int>(kW) && oh == static_cast<int>(kH);
-  }
-  // Cleared by the first drawing, which may cover it all.
-  clearPending_ = true;
+  Color background{0, 0, 0, 1};
+  if (const Camera* cam = Camera::main()) background = cam->background;
+  SDL_Rect vp{};
+  int ow = 0, oh = 0;
+  SDL_RenderGetScale(renderer_, &outputScaleX_, &outputScaleY_);
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (outputScaleX_ <= 0 || outputScaleY_ <= 0) outputScaleX_ = outputScaleY_ = 1;
+  // Logical pixels are output pixels (no scaling, no letterbox bars): only then may a drawing
+  // stand in for the clear.
+  const bool unitScale = outputScaleX_ == 1 && outputScaleY_ == 1 && vp.x == 0 && vp.y == 0 &&
+                         vp.w == ow && vp.h == oh && ow == static_cast<int>(kW) &&
+                         oh == static_cast<int>(kH);
+  list_.begin({byte(background.r), byte(background.g), byte(background.b), 255},
+              static_cast<int>(kW), static_cast<int>(kH), ow, oh, unitScale);
 
   drawWorld();
   // The same order the pointer is tested in, reversed.
   carets_.clear();
+  clips_.clear();
   ui::Canvas::forEachInDrawOrder([this](GameObject& o) { drawInterface(o); });
   // A caret whose text was drawn before its field (or not at all) goes on top.
   for (const auto& f : carets_)
     if (f) drawCaret(*f);
   setClip(std::nullopt);
-  if (clearPending_) clear();
   texts_.endFrame();
   sprites_.endFrame();
+
+  // The same drawings of the same textures show the same picture.
+  const uint64_t made = texts_.rasterisations() + sprites_.texturesMade();
+  if (!always && shownValid_ && made == shownTextures_ && list_ == shown_) return false;
+  list_.replay(renderer_, swatches_.get());
+  if (swatches_) swatches_->endFrame();
+  std::swap(list_, shown_);
+  shownValid_ = true;
+  shownTextures_ = made;
+  return true;
 }
 
 // ---- world ----
@@ -95,16 +104,14 @@ void SceneDrawer::draw(float pixelScale) {
 void SceneDrawer::drawWorld() {
   Runtime* rt = Runtime::current();
   if (!rt) return;
-  std::vector<Component*>& items = worldItems_;
-  items.clear();
+  worldItems_.clear();
   for (Scene* s : {rt->scenes().activeScene(), rt->scenes().persistentScene()}) {
     if (!s) continue;
-    for (auto& root : s->roots()) collectDrawables(*root, items);
+    for (auto& root : s->roots()) collectWorld(*root);
   }
-  if (items.empty()) return;
-  std::stable_sort(items.begin(), items.end(), [](Component* a, Component* b) {
-    return sortingOrderOf(a) < sortingOrderOf(b);
-  });
+  if (worldItems_.empty()) return;
+  std::stable_sort(worldItems_.begin(), worldItems_.end(),
+                   [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
   // World units to canvas pixels through the main camera (as is when there is none).
   Affine view;
   if (const Camera* cam = Camera::main()) {
@@ -112,11 +119,11 @@ void SceneDrawer::drawWorld() {
     const Vec2 c = cam->transform().worldPosition();
     view = {ppu, 0, 0, ppu, Runtime::kScreenWidth * 0.5f - c.x * ppu, kH * 0.5f - c.y * ppu};
   }
-  for (Component* c : items) {
-    if (auto* s = dynamic_cast<ui::SpriteRenderer*>(c))
-      drawSpriteRenderer(*s, view);
-    else if (auto* t = dynamic_cast<ui::TextMesh*>(c))
-      drawTextMesh(*t, view);
+  for (const WorldItem& item : worldItems_) {
+    if (item.sprite)
+      drawSpriteRenderer(*item.sprite, view);
+    else
+      drawTextMesh(*item.text, view);
   }
 }
 
@@ -129,16 +136,11 @@ void SceneDrawer::drawSpriteRenderer(const ui::SpriteRenderer& s, const Affine& 
     return;
   }
   if (const SpriteTexture* t = sprites_.picture(s.sprite)) {
-    drawn_ += picture(*t, {0, 0, t->width, t->height}, m, local, s.color, s.flipX, s.flipY);
+    drawn_ += quad(t->texture, nullptr, t->width, t->height, m, local, s.color, s.flipX, s.flipY,
+                   t->opaque);
     return;
   }
-  if (!visible(screenBounds(m, local))) return;  // no placeholder made for it
-  const int w = static_cast<int>(std::lround(s.size.x * view.scaleX() * scale_));
-  const int h = static_cast<int>(std::lround(s.size.y * view.scaleY() * scale_));
-  // The tint is in the placeholder; only the opacity is applied here.
-  if (const SpriteTexture* t = sprites_.placeholder(s.sprite, w, h, rgbOf(s.color)))
-    drawn_ +=
-        picture(*t, {0, 0, t->width, t->height}, m, local, {1, 1, 1, s.color.a}, s.flipX, s.flipY);
+  drawn_ += placeholder(s.sprite, m, local, s.color, 1, s.flipX, s.flipY);
 }
 
 void SceneDrawer::drawTextMesh(const ui::TextMesh& t, const Affine& view) {
@@ -169,12 +171,29 @@ void SceneDrawer::drawTextMesh(const ui::TextMesh& t, const Affine& view) {
 // ---- interface ----
 
 void SceneDrawer::drawInterface(GameObject& o) {
+  // Objects come parent first: the clipping of `o` is its parent's, cut by its own rectangle
+  // when it clips, worked out once however deep the tree.
+  while (!clips_.empty() && clips_.back().first != o.parent()) clips_.pop_back();
+  std::optional<Rect> clip = clips_.empty() ? std::nullopt : clips_.back().second;
+  if (ui::RectMask2D::clips(o)) {
+    const Rect r = o.transform().worldRect();
+    if (!clip) {
+      clip = r;
+    } else {
+      const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+      const float x1 = std::min(clip->x + clip->w, r.x + r.w);
+      const float y1 = std::min(clip->y + clip->h, r.y + r.h);
+      clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+  }
+  clips_.emplace_back(&o, clip);
+  clipped_ = &o;
   for (auto& c : o.components()) {
     Component* comp = c.get();
     if (!comp->enabled() || comp->destroyPending()) continue;
-    if (auto* img = dynamic_cast<ui::Image*>(comp)) {
+    if (auto* img = comp->as<ui::Image>()) {
       drawImage(*img);
-    } else if (auto* txt = dynamic_cast<ui::Text*>(comp)) {
+    } else if (auto* txt = comp->as<ui::Text>()) {
       drawText(*txt);
       // The caret of a field showing this text goes right over it.
       for (auto& f : carets_) {
@@ -183,10 +202,11 @@ void SceneDrawer::drawInterface(GameObject& o) {
           f.reset();
         }
       }
-    } else if (auto* f = dynamic_cast<ui::InputField*>(comp)) {
+    } else if (auto* f = comp->as<ui::InputField>()) {
       if (f->isFocused() && f->caretVisible()) carets_.emplace_back(f);
     }
   }
+  clipped_ = nullptr;
 }
 
 void SceneDrawer::drawImage(const ui::Image& img) {
@@ -204,20 +224,11 @@ void SceneDrawer::drawImage(const ui::Image& img) {
   if (const SpriteTexture* t = sprites_.picture(img.sprite)) {
     const Rect d = img.drawRect({static_cast<float>(t->width), static_cast<float>(t->height)});
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->width * fill))), t->height};
-    drawn_ += picture(*t, src, m, d, c);
+    drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque);
     return;
   }
-  const Rect d = img.drawRect();
-  if (!visible(screenBounds(m, d))) return;  // no placeholder made for it
-  const Rect r = o.transform().localRect();
-  const int w = static_cast<int>(std::lround(r.w * scale_));
-  const int h = static_cast<int>(std::lround(r.h * scale_));
-  if (w <= 0 || h <= 0) return;
-  // The tint is in the placeholder; only the opacity is applied here.
-  if (const SpriteTexture* t = sprites_.placeholder(img.sprite, w, h, rgbOf(c))) {
-    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->width * fill))), t->height};
-    drawn_ += picture(*t, src, m, d, {1, 1, 1, c.a});
-  }
+  // The whole box, of which the left `fill` share shows.
+  drawn_ += placeholder(img.sprite, m, o.transform().localRect(), c, fill);
 }
 
 void SceneDrawer::drawText(const ui::Text& t) {
@@ -262,7 +273,7 @@ void SceneDrawer::drawCaret(const ui::InputField& f) {
 // ---- primitives ----
 
 bool SceneDrawer::clipFor(const GameObject& o) {
-  std::optional<Rect> r = ui::RectMask2D::clipRectOf(o);
+  std::optional<Rect> r = &o == clipped_ ? clips_.back().second : ui::RectMask2D::clipRectOf(o);
   if (r && (r->w <= 0 || r->h <= 0)) return false;
   setClip(r);
   return true;
@@ -272,7 +283,7 @@ void SceneDrawer::setClip(const std::optional<Rect>& r) {
   if (r == clip_) return;
   clip_ = r;
   if (!r) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_.setClip(nullptr);
     return;
   }
   const int x0 = static_cast<int>(std::floor(r->x));
@@ -280,16 +291,7 @@ void SceneDrawer::setClip(const std::optional<Rect>& r) {
   const int y0 = static_cast<int>(std::floor(kH - (r->y + r->h)));
   const int y1 = static_cast<int>(std::ceil(kH - r->y));
   clipPixels_ = {x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderSetClipRect(renderer_, &clipPixels_);
-}
-
-void SceneDrawer::clear() {
-  clearPending_ = false;
-  // The clear ignores the clipping.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b),
-                         255);
-  SDL_RenderClear(renderer_);
+  list_.setClip(&clipPixels_);
 }
 
 SDL_FRect SceneDrawer::screenBounds(const Affine& m, const Rect& l) {
@@ -314,20 +316,6 @@ bool SceneDrawer::visible(const SDL_FRect& b) const {
   return b.w > 0 && b.h > 0 && b.x < x1 && b.y < y1 && b.x + b.w > x0 && b.y + b.h > y0;
 }
 
-bool SceneDrawer::begin(const SDL_FRect& b, bool coversOpaque) {
-  if (!visible(b)) return false;
-  if (clearPending_) {
-    // The renderer truncates positions and sizes; these bounds still cover the screen after.
-    const bool covers = coversOpaque && unitScale_ && !clip_ && b.x <= 0 && b.y <= 0 &&
-                        b.x + b.w >= kW && b.y + b.h >= kH;
-    if (covers)
-      clearPending_ = false;
-    else
-      clear();
-  }
-  return true;
-}
-
 bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH, const Affine& m,
                        const Rect& local, Color c, bool flipX, bool flipY, bool opaque) {
   if (local.w <= 0 || local.h <= 0) return false;
@@ -335,32 +323,25 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
   if (col.a == 0) return false;
   // Nothing shows through a fill or an opaque texture at full alpha: copy, do not blend.
   const bool solid = col.a == 255 && (!tex || opaque);
+  const SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 
   if (upright(m)) {
     // Upright and not mirrored: the fast path of plain copies and fills.
     const Vec2 ll = m.apply({local.x, local.y});
     const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
     const SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
-    if (!begin(dst, solid)) return false;
+    if (!visible(dst)) return false;
     if (!tex) {
-      SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-      SDL_RenderFillRectF(renderer_, &dst);
-      return true;
+      list_.fill(dst, col, blend);
+    } else {
+      const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+      list_.copy(tex, src, dst, col, blend, static_cast<SDL_RendererFlip>(flip));
     }
-    SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
-      SDL_RenderCopyExF(renderer_, tex, src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else
-      SDL_RenderCopyF(renderer_, tex, src, &dst);
     return true;
   }
 
   // Rotated, skewed or mirrored: two textured triangles.
-  if (!begin(screenBounds(m, local), false)) return false;
+  if (!visible(screenBounds(m, local))) return false;
   const Vec2 ll = m.apply({local.x, local.y});
   const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
   const Vec2 lr = m.apply({local.x + local.w, local.y});
@@ -374,55 +355,140 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
   }
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
-  verts_.assign({
+  const SDL_Vertex verts[4] = {
       {{ul.x, kH - ul.y}, col, {u0, v0}},
       {{ur.x, kH - ur.y}, col, {u1, v0}},
       {{lr.x, kH - lr.y}, col, {u1, v1}},
       {{ll.x, kH - ll.y}, col, {u0, v1}},
-  });
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  if (tex) {
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  }
-  SDL_RenderGeometry(renderer_, tex, verts_.data(), 4, kIndices, 6);
+  };
+  list_.geometry(tex, verts);
   return true;
 }
 
-bool SceneDrawer::picture(const SpriteTexture& t, const SDL_Rect& src, const Affine& m,
-                          const Rect& local, Color c, bool flipX, bool flipY) {
-  const int k = t.corner;
-  const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-  if (t.opaque && k > 0 && col.a == 255 && unitScale_ && upright(m) && !flipX && !flipY &&
-      2 * k <= t.width && 2 * k <= t.height && local.w > 0 && local.h > 0) {
-    const Vec2 ll = m.apply({local.x, local.y});
-    const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
-    const SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
-    // Drawn pixel for pixel (as placeholders are made): the pieces land exactly where the
-    // whole copy would have put them, the renderer truncating the position the same way.
-    if (static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h) {
-      if (!begin(dst, false)) return false;
-      const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
-      const int w = t.width, h = t.height;
-      const SDL_Rect pieces[7] = {
-          {k, 0, w - 2 * k, h}, {0, k, k, h - 2 * k}, {w - k, k, k, h - 2 * k}, {0, 0, k, k},
-          {w - k, 0, k, k},     {0, h - k, k, k},     {w - k, h - k, k, k}};
-      SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
-      SDL_SetTextureAlphaMod(t.texture, 255);
-      for (int i = 0; i < 7; ++i) {
-        SDL_Rect part;
-        if (!SDL_IntersectRect(&pieces[i], &src, &part)) continue;
-        const SDL_Rect to{x + part.x - src.x, y + part.y - src.y, part.w, part.h};
-        SDL_SetTextureBlendMode(t.texture, i < 3 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, t.texture, &part, &to);
-      }
-      return true;
-    }
+namespace {
+
+// `a` less `b`, as up to four rectangles.
+int subtract(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect out[4]) {
+  SDL_Rect i;
+  if (!SDL_IntersectRect(&a, &b, &i)) {
+    out[0] = a;
+    return 1;
   }
-  return quad(t.texture, &src, t.width, t.height, m, local, c, flipX, flipY, t.opaque && k == 0);
+  int n = 0;
+  if (i.y > a.y) out[n++] = {a.x, a.y, a.w, i.y - a.y};
+  if (i.y + i.h < a.y + a.h) out[n++] = {a.x, i.y + i.h, a.w, a.y + a.h - (i.y + i.h)};
+  if (i.x > a.x) out[n++] = {a.x, i.y, i.x - a.x, i.h};
+  if (i.x + i.w < a.x + a.w) out[n++] = {i.x + i.w, i.y, a.x + a.w - (i.x + i.w), i.h};
+  return n;
+}
+
+SDL_Color tinted(SDL_Color c, SDL_Color tint) {
+  // As the renderer modulates a texture's colour: (channel * tint) / 255.
+  return {static_cast<Uint8>(c.r * tint.r / 255), static_cast<Uint8>(c.g * tint.g / 255),
+          static_cast<Uint8>(c.b * tint.b / 255), tint.a};
+}
+
+}  // namespace
+
+bool SceneDrawer::placeholder(const std::string& sprite, const Affine& m, const Rect& local,
+                              Color c, float fill, bool flipX, bool flipY) {
+  if (local.w <= 0 || local.h <= 0 || fill <= 0) return false;
+  const SDL_Color tint{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  if (tint.a == 0) return false;
+  Rect shown = local;
+  shown.w *= std::min(fill, 1.0f);
+  if (!visible(screenBounds(m, shown))) return false;  // no placeholder made for it
+  const bool up = upright(m);
+
+  // The box in output pixels. Upright, it is placed as the renderer places a rectangle, and
+  // every piece lands on whole output pixels: none overlaps or leaves a gap, at any scale.
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+  if (up) {
+    const SDL_FRect b = screenBounds(m, local);
+    x0 = static_cast<int>(b.x * outputScaleX_);
+    y0 = static_cast<int>(b.y * outputScaleY_);
+    w = static_cast<int>(std::lround(b.w * outputScaleX_));
+    h = static_cast<int>(std::lround(b.h * outputScaleY_));
+  } else {
+    w = static_cast<int>(std::lround(local.w * m.scaleX() * scale_));
+    h = static_cast<int>(std::lround(local.h * m.scaleY() * scale_));
+  }
+  if (w <= 0 || h <= 0) return false;
+  const PlaceholderParts p = sprites_.placeholder(sprite, w, h);
+  const int shownW = fill < 1 ? std::max(1, static_cast<int>(std::lround(w * fill))) : w;
+  const bool solid = tint.a == 255;
+
+  // One piece: `at` in box pixels (top-left origin), cut to the shown part; textured by the
+  // part `src` of `tex`, or filled with `col`.
+  auto piece = [&](SDL_Rect at, SDL_Texture* tex, SDL_Rect src, SDL_Color col, bool blend,
+                   bool mirrored) {
+    if (at.x + at.w > shownW) {
+      const int cut = at.x + at.w - shownW;
+      at.w -= cut;
+      if (tex && !mirrored) src.w -= cut;
+      if (tex && mirrored) src.x += cut, src.w -= cut;
+    }
+    if (at.w <= 0 || at.h <= 0) return;
+    const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    const int flip =
+        tex && mirrored ? (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0) : 0;
+    if (up) {
+      // A quarter of an output pixel into the piece, which truncating and rasterising pixel
+      // centres both keep on the same whole pixels.
+      auto edge = [](int k, float s) { return (k + (k >= 0 ? 0.125f : -0.125f)) / s; };
+      const SDL_FRect dst{edge(x0 + at.x, outputScaleX_), edge(y0 + at.y, outputScaleY_),
+                          (at.w + 0.125f) / outputScaleX_, (at.h + 0.125f) / outputScaleY_};
+      if (!visible(dst)) return;
+      if (tex)
+        list_.copy(tex, &src, dst, col, mode, static_cast<SDL_RendererFlip>(flip));
+      else
+        list_.fill(dst, col, mode);
+      return;
+    }
+    // Turned or slanted: the piece's share of the box, mapped like the box.
+    const Rect part{local.x + local.w * at.x / w, local.y + local.h * (h - at.y - at.h) / h,
+                    local.w * at.w / w, local.h * at.h / h};
+    const Color k = Color::fromRgba((uint32_t{col.r} << 24) | (uint32_t{col.g} << 16) |
+                                    (uint32_t{col.b} << 8) | col.a);
+    int texW = 0, texH = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    quad(tex, tex ? &src : nullptr, texW, texH, m, part, k, flip & SDL_FLIP_HORIZONTAL,
+         flip & SDL_FLIP_VERTICAL, !blend);
+  };
+
+  const int r = p.rim;
+  // Corners no wider than the rim would leave gaps beside it: such a box is square.
+  const int k = p.corners && p.corner > r ? p.corner : 0;
+  const int side = k > 0 ? k : r;  // where the side rims begin and end
+  const SDL_Color base = tinted(p.base, tint), edge = tinted(p.edge, tint);
+  // The name, mirrored with the box; the rest of the box is its own mirror image.
+  SDL_Rect label = p.labelAt;
+  if (flipX) label.x = w - label.x - label.w;
+  if (flipY) label.y = h - label.y - label.h;
+  // The base colour: under the name too when opaque (the name then covers it), around it when
+  // translucent (so that nothing is blended twice).
+  const SDL_Rect middle[3] = {
+      {r, side, w - 2 * r, h - 2 * side}, {k, r, w - 2 * k, k - r}, {k, h - k, w - 2 * k, k - r}};
+  for (int i = 0; i < (k > r ? 3 : 1); ++i) {
+    SDL_Rect parts[4];
+    const int n = p.label && !solid ? subtract(middle[i], label, parts) : (parts[0] = middle[i], 1);
+    for (int j = 0; j < n; ++j) piece(parts[j], nullptr, {}, base, !solid, false);
+  }
+  // The rim along the straight edges, then the corners.
+  if (r > 0) {
+    piece({k, 0, w - 2 * k, r}, nullptr, {}, edge, !solid, false);
+    piece({k, h - r, w - 2 * k, r}, nullptr, {}, edge, !solid, false);
+    piece({0, side, r, h - 2 * side}, nullptr, {}, edge, !solid, false);
+    piece({w - r, side, r, h - 2 * side}, nullptr, {}, edge, !solid, false);
+  }
+  if (k > 0) {
+    piece({0, 0, k, k}, p.corners, {0, 0, k, k}, tint, true, false);
+    piece({w - k, 0, k, k}, p.corners, {k, 0, k, k}, tint, true, false);
+    piece({0, h - k, k, k}, p.corners, {0, k, k, k}, tint, true, false);
+    piece({w - k, h - k, k, k}, p.corners, {k, k, k, k}, tint, true, false);
+  }
+  if (p.label) piece(label, p.label, p.labelSrc, tint, !solid, true);
+  return true;
 }
 
 }  // namespace engine::sdl

@@ -4,13 +4,20 @@
 // sortingOrder, then tree order; children over their parent, later siblings over earlier).
 // Positions, scales, rectangles and z rotations all apply; opacity groups multiply the opacity
 // of everything below them, and clipping rectangles cut what they hold.
+//
+// A frame is first made as a list of drawings; when it is the list drawn last time, with the
+// same textures, nothing is drawn at all.
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/sdl/DrawList.h"
 
 namespace engine {
 class GameObject;
@@ -28,20 +35,33 @@ namespace engine::sdl {
 
 class TextCache;
 class SpriteCache;
+class SolidSwatches;
 struct SpriteTexture;
 
 class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& sprites);
+  ~SceneDrawer();
 
-  // Clears to the camera's background and draws one frame. `pixelScale` is how many output
-  // pixels a logical pixel covers, so text and placeholders are rasterised sharp.
-  void draw(float pixelScale);
+  // Makes the frame: cleared to the camera's background, then every drawing. `pixelScale` is
+  // how many output pixels a logical pixel covers, so text is rasterised sharp. The frame is
+  // drawn into the renderer only when it differs from the one drawn last, or when `always`;
+  // true when it was drawn.
+  bool draw(float pixelScale, bool always = false);
 
   // Objects drawn by the last draw() (tests and benchmarks).
   int drawnCount() const { return drawn_; }
+  // The drawings of the frame drawn last.
+  const DrawList& lastDrawn() const { return shown_; }
 
  private:
+  // One drawing of the world: a picture or a text, by its sortingOrder.
+  struct WorldItem {
+    const ui::SpriteRenderer* sprite;
+    const ui::TextMesh* text;
+    int order;
+  };
+  void collectWorld(GameObject& o);
   void drawWorld();
   // The drawn components of one interface object (its children are visited after it).
   void drawInterface(GameObject& o);
@@ -56,18 +76,14 @@ class SceneDrawer {
   bool quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH, const Affine& toCanvas,
             const Rect& local, Color c, bool flipX = false, bool flipY = false,
             bool opaque = false);
-  // A picture or placeholder: like quad, but a rounded box's opaque middle is copied without
-  // blending and only its corners are blended.
-  bool picture(const SpriteTexture& t, const SDL_Rect& src, const Affine& toCanvas,
-               const Rect& local, Color c, bool flipX = false, bool flipY = false);
+  // The placeholder of a sprite filling `local`, tinted by `c`, of which the left `fill` share
+  // shows. False when nothing of it shows.
+  bool placeholder(const std::string& sprite, const Affine& toCanvas, const Rect& local, Color c,
+                   float fill, bool flipX = false, bool flipY = false);
   // Screen box (pixels, y down) of `local` mapped by `toCanvas`.
   static SDL_FRect screenBounds(const Affine& toCanvas, const Rect& local);
   // Whether anything of a screen box shows inside the screen and the clipping.
   bool visible(const SDL_FRect& b) const;
-  // Called before each drawing: false when it would not show. The first drawing of a frame
-  // clears the screen first, unless it covers the whole screen opaquely itself.
-  bool begin(const SDL_FRect& b, bool coversOpaque);
-  void clear();
   // Sets the clipping of what `o` draws; false when it is clipped away entirely.
   bool clipFor(const GameObject& o);
   void setClip(const std::optional<Rect>& r);
@@ -76,16 +92,19 @@ class SceneDrawer {
   TextCache& texts_;
   SpriteCache& sprites_;
   float scale_ = 1;
+  float outputScaleX_ = 1, outputScaleY_ = 1;  // the renderer's logical-to-output scale
   int drawn_ = 0;
   std::optional<Rect> clip_;
-  SDL_Rect clipPixels_{};  // clip_ as the renderer holds it
-  bool clearPending_ = false;
-  // Logical pixels are output pixels (no scaling, no letterbox bars): the only case where
-  // drawings are split into pieces or let skip the clear.
-  bool unitScale_ = false;
-  Color background_;
-  std::vector<Component*> worldItems_;  // kept between frames: no allocation per frame
-  std::vector<SDL_Vertex> verts_;
+  SDL_Rect clipPixels_{};                    // clip_ as the renderer holds it
+  std::unique_ptr<SolidSwatches> swatches_;  // on the software renderer only
+  DrawList list_;                            // the frame being made
+  DrawList shown_;                           // the frame drawn last
+  bool shownValid_ = false;
+  uint64_t shownTextures_ = 0;         // textures made by the caches when it was drawn
+  std::vector<WorldItem> worldItems_;  // kept between frames: no allocation per frame
+  // The clipping of each interface object on the path to the one being drawn.
+  std::vector<std::pair<const GameObject*, std::optional<Rect>>> clips_;
+  const GameObject* clipped_ = nullptr;               // the object whose clipping is clips_.back()
   std::vector<Handle<const ui::InputField>> carets_;  // focused fields whose text is to come
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -13,7 +14,10 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kMaxPlaceholderSide = 2048;
+// Sides beyond this are drawn as this: a box can be far larger than the screen, but not endless.
+constexpr int kMaxPlaceholderSide = 1 << 16;
+
+constexpr SDL_Color kInk{40, 40, 44, 255};
 
 Color fromHsv(float h, float s, float v) {
   const float c = v * s;
@@ -70,13 +74,30 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts)
 
 SpriteCache::~SpriteCache() { clear(); }
 
+void SpriteCache::freeArt(Art& art) {
+  for (auto& [key, part] : art.corners)
+    if (part.texture) SDL_DestroyTexture(part.texture);
+  for (auto& [size, part] : art.labels)
+    if (part.texture) SDL_DestroyTexture(part.texture);
+  art.corners.clear();
+  art.labels.clear();
+}
+
 void SpriteCache::clear() {
   for (auto& [name, t] : pictures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   pictures_.clear();
-  for (auto& [key, p] : placeholders_)
-    if (p.tex.texture) SDL_DestroyTexture(p.tex.texture);
+  for (auto& [name, art] : placeholders_) freeArt(art);
   placeholders_.clear();
+}
+
+size_t SpriteCache::placeholderTextures() const {
+  size_t n = 0;
+  for (const auto& [name, art] : placeholders_) {
+    for (const auto& [key, part] : art.corners) n += part.texture != nullptr;
+    for (const auto& [size, part] : art.labels) n += part.texture != nullptr;
+  }
+  return n;
 }
 
 Color SpriteCache::placeholderColor(const std::string& sprite) {
@@ -109,7 +130,10 @@ const SpriteTexture* SpriteCache::picture(const std::string& sprite) {
           t.height = s->h;
           t.opaque = isOpaque(s);
           SDL_FreeSurface(s);
-          if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+          if (t.texture) {
+            ++texturesMade_;
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+          }
         } else {
           Log::warning("picture " + file->string() +
                        " is in a format this build does not read; drawn as a placeholder");
@@ -121,107 +145,164 @@ const SpriteTexture* SpriteCache::picture(const std::string& sprite) {
   return it->second.texture ? &it->second : nullptr;
 }
 
-const SpriteTexture* SpriteCache::placeholder(const std::string& sprite, int w, int h,
-                                              uint32_t tint) {
+SpriteCache::Art& SpriteCache::artFor(const std::string& sprite) {
+  auto it = placeholders_.find(std::string_view(sprite));
+  if (it == placeholders_.end()) {
+    Art art;
+    art.base = placeholderColor(sprite);
+    art.edge = {art.base.r * 0.8f, art.base.g * 0.8f, art.base.b * 0.8f, 1};
+    art.label = shortName(sprite);
+    it = placeholders_.emplace(sprite, std::move(art)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+const SpriteCache::Part& SpriteCache::cornersFor(Art& art, float radius, float rim) {
+  uint32_t r = 0, m = 0;
+  std::memcpy(&r, &radius, sizeof r);
+  std::memcpy(&m, &rim, sizeof m);
+  auto [it, fresh] = art.corners.try_emplace((uint64_t{r} << 32) | m);
+  Part& part = it->second;
+  part.lastUsed = frame_;
+  if (!fresh) return part;
+  // The corners of a box twice their side: each quarter is the corner of any larger box with
+  // the same radius and rim.
+  const int side = 2 * static_cast<int>(std::ceil(radius));
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surf) return part;
+  const float w = static_cast<float>(side), h = w;
+  auto* px = static_cast<Uint32*>(surf->pixels);
+  const int pitch = surf->pitch / 4;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      // Distance inside the rounded outline (negative outside), softened by its coverage.
+      const float fx = x + 0.5f, fy = y + 0.5f;
+      const float cx = std::clamp(fx, radius, w - radius), cy = std::clamp(fy, radius, h - radius);
+      const float dx = fx - cx, dy = fy - cy;
+      const float inside = (dx != 0 || dy != 0) ? radius - std::sqrt(dx * dx + dy * dy)
+                                                : std::min({fx, w - fx, fy, h - fy});
+      const Color& k = inside < rim ? art.edge : art.base;
+      const Uint32 a = byte(clamp01(inside + 0.5f));
+      px[y * pitch + x] =
+          (a << 24) | (Uint32{byte(k.r)} << 16) | (Uint32{byte(k.g)} << 8) | byte(k.b);
+    }
+  }
+  part.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+  SDL_FreeSurface(surf);
+  if (part.texture) {
+    ++texturesMade_;
+    part.w = part.h = side;
+  }
+  return part;
+}
+
+int SpriteCache::labelWidth(Art& art, int fontSize) {
+  auto [it, fresh] = art.labelWidths.try_emplace(fontSize, 0);
+  if (fresh) {
+    int tw = 0, th = 0;
+    TTF_Font* font = fonts_.font(fontSize);
+    if (font && TTF_SizeUTF8(font, art.label.c_str(), &tw, &th) == 0) it->second = tw;
+  }
+  return it->second;
+}
+
+const SpriteCache::Part* SpriteCache::labelFor(Art& art, int fontSize) {
+  auto [it, fresh] = art.labels.try_emplace(fontSize);
+  Part& part = it->second;
+  part.lastUsed = frame_;
+  if (fresh) {
+    TTF_Font* font = fonts_.font(fontSize);
+    SDL_Surface* ink = font ? TTF_RenderUTF8_Blended(font, art.label.c_str(), kInk) : nullptr;
+    if (ink) {
+      // The name over the base colour, as it sits in the box: opaque all through.
+      SDL_Surface* tile =
+          SDL_CreateRGBSurfaceWithFormat(0, ink->w, ink->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (tile) {
+        SDL_FillRect(
+            tile, nullptr,
+            SDL_MapRGBA(tile->format, byte(art.base.r), byte(art.base.g), byte(art.base.b), 255));
+        SDL_SetSurfaceBlendMode(ink, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(ink, nullptr, tile, nullptr);
+        auto* px = static_cast<Uint32*>(tile->pixels);
+        for (int y = 0; y < tile->h; ++y)
+          for (int x = 0; x < tile->w; ++x) px[y * (tile->pitch / 4) + x] |= 0xFF000000u;
+        part.texture = SDL_CreateTextureFromSurface(renderer_, tile);
+        if (part.texture) {
+          ++texturesMade_;
+          part.w = tile->w;
+          part.h = tile->h;
+        }
+        SDL_FreeSurface(tile);
+      }
+      SDL_FreeSurface(ink);
+    }
+  }
+  return part.texture ? &part : nullptr;
+}
+
+PlaceholderParts SpriteCache::placeholder(const std::string& sprite, int w, int h) {
   w = std::clamp(w, 1, kMaxPlaceholderSide);
   h = std::clamp(h, 1, kMaxPlaceholderSide);
-  tint &= 0xFFFFFF;
-  auto it = placeholders_.find(KeyView{sprite, w, h, tint});
-  if (it == placeholders_.end())
-    it = placeholders_
-             .emplace(PlaceholderKey{sprite, w, h, tint},
-                      Placeholder{makePlaceholder(sprite, w, h, tint), frame_})
-             .first;
-  Placeholder& p = it->second;
-  p.lastUsed = frame_;
-  return p.tex.texture ? &p.tex : nullptr;
+  Art& art = artFor(sprite);
+  PlaceholderParts p;
+  p.width = w;
+  p.height = h;
+  p.base = {byte(art.base.r), byte(art.base.g), byte(art.base.b), 255};
+  p.edge = {byte(art.edge.r), byte(art.edge.g), byte(art.edge.b), 255};
+  // A rounded box with a slightly darker rim; small boxes get smaller corners and rims.
+  const float radius = std::min({12.0f, w * 0.25f, h * 0.25f});
+  const float rim = std::min({2.0f, w * 0.1f, h * 0.1f});
+  while (p.rim + 0.5f < rim) ++p.rim;  // pixels whose centre lies within the rim
+  p.corner = static_cast<int>(std::ceil(radius));
+  if (p.corner > 0 && 2 * p.corner <= w && 2 * p.corner <= h) {
+    p.corners = cornersFor(art, radius, rim).texture;
+  } else {
+    p.corner = 0;
+  }
+  if (!p.corners) p.corner = 0;
+
+  // The name, small, centred; shrunk to fit narrow boxes.
+  if (art.label.empty() || w < 8 || h < 8) return p;
+  int size = std::clamp(static_cast<int>(std::min(16.0f, h * 0.35f)), 6, 16);
+  const int tw = labelWidth(art, size);
+  if (tw > w - 6 && tw > 0) size = std::max(6, size * (w - 6) / tw);
+  const Part* label = labelFor(art, size);
+  if (!label) return p;
+  // Kept within the rim: only a box too small to read would have it reach further.
+  SDL_Rect at{(w - label->w) / 2, (h - label->h) / 2, label->w, label->h};
+  const SDL_Rect inner{p.rim, p.rim, w - 2 * p.rim, h - 2 * p.rim};
+  if (!SDL_IntersectRect(&at, &inner, &p.labelAt)) return p;
+  p.label = label->texture;
+  p.labelSrc = {p.labelAt.x - at.x, p.labelAt.y - at.y, p.labelAt.w, p.labelAt.h};
+  return p;
+}
+
+template <class Map>
+void SpriteCache::prune(Map& parts) const {
+  for (auto p = parts.begin(); p != parts.end();) {
+    if (frame_ - p->second.lastUsed > kEvictAfterFrames) {
+      if (p->second.texture) SDL_DestroyTexture(p->second.texture);
+      p = parts.erase(p);
+    } else {
+      ++p;
+    }
+  }
 }
 
 void SpriteCache::endFrame() {
   ++frame_;
   for (auto it = placeholders_.begin(); it != placeholders_.end();) {
-    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+    Art& art = it->second;
+    if (frame_ - art.lastUsed > kEvictAfterFrames) {
+      freeArt(art);
       it = placeholders_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    prune(art.corners);
+    prune(art.labels);
+    ++it;
   }
-}
-
-SpriteTexture SpriteCache::makePlaceholder(const std::string& sprite, int w, int h, uint32_t tint) {
-  SpriteTexture out;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surf) return out;
-  const Color c = placeholderColor(sprite);
-  const Color edge{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1};
-  // A rounded box with a slightly darker rim, corners softened by their coverage.
-  const float radius = std::min({12.0f, w * 0.25f, h * 0.25f});
-  const float rim = std::min({2.0f, w * 0.1f, h * 0.1f});
-  auto* px = static_cast<Uint32*>(surf->pixels);
-  const int pitch = surf->pitch / 4;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      // Distance inside the rounded outline (negative outside).
-      const float fx = x + 0.5f, fy = y + 0.5f;
-      const float cx = std::clamp(fx, radius, w - radius), cy = std::clamp(fy, radius, h - radius);
-      const float dx = fx - cx, dy = fy - cy;
-      float inside;
-      if (dx != 0 || dy != 0) {
-        inside = radius - std::sqrt(dx * dx + dy * dy);
-      } else {
-        inside = std::min({fx, w - fx, fy, h - fy});
-      }
-      const float cover = clamp01(inside + 0.5f);
-      const Color& k = inside < rim ? edge : c;
-      px[y * pitch + x] = SDL_MapRGBA(surf->format, byte(k.r), byte(k.g), byte(k.b), byte(cover));
-    }
-  }
-
-  // The name, small, centred; shrunk to fit narrow boxes.
-  const std::string label = shortName(sprite);
-  int size = std::clamp(static_cast<int>(std::min(16.0f, h * 0.35f)), 6, 16);
-  if (!label.empty() && w >= 8 && h >= 8) {
-    TTF_Font* font = fonts_.font(size);
-    int tw = 0, th = 0;
-    if (font && TTF_SizeUTF8(font, label.c_str(), &tw, &th) == 0 && tw > w - 6 && tw > 0) {
-      size = std::max(6, size * (w - 6) / tw);
-      font = fonts_.font(size);
-    }
-    if (font) {
-      const SDL_Color ink{40, 40, 44, 255};
-      if (SDL_Surface* t = TTF_RenderUTF8_Blended(font, label.c_str(), ink)) {
-        SDL_Rect dst{(w - t->w) / 2, (h - t->h) / 2, t->w, t->h};
-        SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(t, nullptr, surf, &dst);
-        SDL_FreeSurface(t);
-      }
-    }
-  }
-  // Only the corner squares let anything through; the name's blending may have left the
-  // box a shade short of opaque under its strokes, so the rest is made exactly opaque. The
-  // tint is applied as the renderer would modulate it, (channel * tint) / 255.
-  const int corner = static_cast<int>(std::ceil(radius));
-  const Uint32 tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
-  for (int y = 0; y < h; ++y) {
-    const bool capRow = y < corner || y >= h - corner;
-    for (int x = 0; x < w; ++x) {
-      Uint32& q = px[y * pitch + x];
-      Uint32 a = q >> 24, r = (q >> 16) & 0xFF, g = (q >> 8) & 0xFF, b = q & 0xFF;
-      if (!(capRow && (x < corner || x >= w - corner))) a = 255;
-      if (tint != 0xFFFFFF) r = r * tr / 255, g = g * tg / 255, b = b * tb / 255;
-      q = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-  }
-  out.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-  SDL_FreeSurface(surf);
-  if (!out.texture) return out;
-  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  out.width = w;
-  out.height = h;
-  out.opaque = true;
-  out.corner = corner;
-  return out;
 }
 
 }  // namespace engine::sdl

@@ -9,9 +9,7 @@ template <class F>
 void forEachGroup(const GameObject& o, F f) {
   for (const GameObject* p = &o; p; p = p->parent())
     for (auto& c : p->components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-          g && g->enabled() && !g->destroyPending())
-        f(*g);
+      if (auto* g = c->as<CanvasGroup>(); g && g->enabled() && !g->destroyPending()) f(*g);
 }
 }  // namespace
 
