@@ -103,7 +103,7 @@ TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
   PlayResult first =
       play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro() +
                // The desk refuses until the course-selection entry has been opened.
-               "click 离开书桌\nframes 30\n"
+               "click 离开书桌\nframes 60\n"
                "expect-text * 先用电脑选好课再做这个。\n"
                "expect-active MyTablePanel\n"
                "tap 640 660\nframes 10\n"
