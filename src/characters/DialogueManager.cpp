@@ -95,10 +95,13 @@ engine::Sequence DialogueManager::Speak(Speech s) {
 }
 
 engine::Sequence DialogueManager::EventPopUp(std::string eventText) {
-  if (MessageManager* mm = MessageManager::Instance.get())
-    co_await mm->ShowEventPanelCoroutine(std::move(eventText));
-  else
+  MessageManager* mm = MessageManager::Instance.get();
+  if (!mm) {
     engine::Log::warning("DialogueManager: no message service for the event \"" + eventText + "\"");
+    co_return;
+  }
+  engine::Sequence shown = mm->ShowEventPanelCoroutine(std::move(eventText));
+  co_await std::move(shown);
 }
 
 engine::Sequence DialogueManager::BecomeFriendPopUp() {
@@ -124,23 +127,28 @@ engine::Sequence DialogueManager::BecomeFriendPopUp() {
 }
 
 engine::Sequence DialogueManager::SpeechThenEvent(Speech speech, std::string eventText) {
-  co_await Speak(std::move(speech));
-  co_await EventPopUp(std::move(eventText));
+  engine::Sequence said = Speak(std::move(speech));
+  co_await std::move(said);
+  engine::Sequence event = EventPopUp(std::move(eventText));
+  co_await std::move(event);
   co_await BecomeFriendPopUp();
 }
 
 engine::Sequence DialogueManager::SpeechThenBecomeFriend(Speech speech) {
-  co_await Speak(std::move(speech));
+  engine::Sequence said = Speak(std::move(speech));
+  co_await std::move(said);
   co_await BecomeFriendPopUp();
 }
 
 engine::Sequence DialogueManager::SpeechThenAction(Speech speech, std::function<void()> action) {
-  co_await Speak(std::move(speech));
+  engine::Sequence said = Speak(std::move(speech));
+  co_await std::move(said);
   if (action) action();
 }
 
 engine::Sequence DialogueManager::SpeechThenOptions(Speech speech, std::vector<OptionInfo> options) {
-  co_await Speak(std::move(speech));
+  engine::Sequence said = Speak(std::move(speech));
+  co_await std::move(said);
   OpenOptions(options);
 }
 
@@ -260,8 +268,10 @@ void DialogueManager::CheckBecomeFriend() { startSequence(BecomeFriendPopUp()); 
 
 engine::Sequence DialogueManager::FinishStudy(std::string line,
                                               std::vector<std::shared_ptr<Subject>> finished) {
-  co_await Speak({Box::Mine, "", std::move(line), false});
-  co_await EventPopUp(kStudyEvent);
+  engine::Sequence said = Speak({Box::Mine, "", std::move(line), false});
+  co_await std::move(said);
+  engine::Sequence event = EventPopUp(kStudyEvent);
+  co_await std::move(event);
   for (const std::shared_ptr<Subject>& subject : finished) {
     if (!subject) continue;
     engine::Handle<engine::GameObject> popUp = Make(PopUpTemplate, "pop-up");
@@ -282,8 +292,10 @@ void DialogueManager::SayFinishStudy(std::string burdenStatName,
 }
 
 engine::Sequence DialogueManager::FinishThesis(std::string line) {
-  co_await Speak({Box::Mine, "", std::move(line), false});
-  co_await EventPopUp(kThesisEvent);
+  engine::Sequence said = Speak({Box::Mine, "", std::move(line), false});
+  co_await std::move(said);
+  engine::Sequence event = EventPopUp(kThesisEvent);
+  co_await std::move(event);
 }
 
 void DialogueManager::SayFinishThesis(std::string burdenStatName) {

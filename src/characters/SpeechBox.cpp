@@ -41,6 +41,7 @@ engine::Sequence SpeechBox::HideContinueText() {
 engine::Sequence SpeechBox::DoSentence(std::string sentence) {
   co_await HideContinueText();
   output.clear();
+  if (Content) Content->text = output;  // an empty sentence shows nothing
   const float speed = WriteCharacterSpeed > 0 ? WriteCharacterSpeed : 1;
   // Character by character, so that no half of a character is ever shown.
   const std::u32string chars = engine::decodeUtf8(sentence);
@@ -67,7 +68,8 @@ engine::Sequence SpeechBox::Play(std::string content, bool showGains,
 
   co_await uiAnimation->ScaleIn(ScaleSeconds);
   for (const std::string& sentence : engine::split(content, kSentenceBreak)) {
-    co_await DoSentence(sentence);
+    engine::Sequence typed = DoSentence(sentence);
+    co_await std::move(typed);
     while (!waitForClick) co_await engine::Wait::frame();
     waitForClick = false;
     co_await HideContinueText();

@@ -102,8 +102,8 @@ class CoreWorld : public ::testing::Test {
     for (int i = 0; i < most && speechBoxes() > 0; ++i) {
       stepSeconds(1);
       click();
+      stepSeconds(0.3f);  // a last sentence's box scales out and goes
     }
-    stepSeconds(0.3f);
   }
 
   // The floating notices on the message layer, as (text, colour).
