@@ -94,6 +94,17 @@ TEST_F(HubTest, AfterALabelTapOnlyWalkingGetsThroughForHalfASecond) {
   EXPECT_EQ(labelClicks(), 2);
 }
 
+TEST_F(HubTest, OneTapOnOverlappingLabelsStartsOneConversation) {
+  startDay();
+  auto* chair = area("椅子", kLabelX, 3.0f)->addComponent<NpcLabel>();
+  chair->ItemName = "椅子";
+  rt.step();
+  ASSERT_TRUE(chair->IsActive);
+  tapWorld(kLabelX + 1.2f);
+  EXPECT_EQ(labelClicks(), 1);
+  EXPECT_FALSE(engine::Log::contains("NpcLabel: 椅子 clicked"));
+}
+
 TEST_F(HubTest, TheBedOpensOnlyFromInsideItsArea) {
   startDay();
   ASSERT_FALSE(bed->GetIsActive());
