@@ -54,7 +54,7 @@ Character* CharacterManager::GetCharacter(const std::string& name) {
 
 // ---- the run --------------------------------------------------------------------------------
 
-void CharacterManager::初始化() {
+void CharacterManager::ReadPersons() {
   CharacterList.clear();
   if (std::unique_ptr<pugi::xml_document> doc = InteractiveManager::LoadXml(kDocument)) {
     pugi::xml_node section = InteractiveManager::Instance
@@ -62,6 +62,10 @@ void CharacterManager::初始化() {
                                  : InteractiveManager::SelectMainCharacterNode(*doc, World());
     if (section) CharacterList = ReadCharacterSetting(section);
   }
+}
+
+void CharacterManager::初始化() {
+  ReadPersons();
   IsSingle = true;
   CurrentLover = nullptr;
   BecomeFriendStack.clear();
@@ -90,11 +94,20 @@ bool CharacterManager::SaveDate() {
 
 void CharacterManager::LoadGame() {
   const std::string path = engine::Files::persistentPath() + kSaveFile;
-  if (!engine::Files::exists(path)) return;
-  std::optional<CharacterSaver> record = engine::SaveFile::read<CharacterSaver>(path);
+  std::optional<CharacterSaver> record;
+  if (engine::Files::exists(path)) {
+    record = engine::SaveFile::read<CharacterSaver>(path);
+    if (!record)
+      engine::Log::warning("CharacterManager: the saved characters could not be read");
+  }
   if (!record) {
-    engine::Log::warning(
-        "CharacterManager: the saved characters could not be read; the starting values stay");
+    // A world without its people would stay so for the rest of the run: they start afresh
+    // from the document, as strangers and friends of a new game, and the player stays single.
+    if (CharacterList.empty()) {
+      engine::Log::warning("CharacterManager: no saved characters; the world's persons start afresh");
+      ReadPersons();
+      RecoverAllCharacterPatience();
+    }
     return;
   }
   CharacterList = std::move(record->characterList);

@@ -71,7 +71,8 @@ class CharacterManager : public engine::Component {
 
   // Writes the record, replacing the file; false (logged) when it could not be written.
   bool SaveDate();
-  // Takes the saved record over when the file exists and reads back whole.
+  // Takes the saved record over when the file exists and reads back whole. Without one (missing
+  // or damaged), a manager with no persons reads them afresh from the document.
   void LoadGame();
 
   // The texts of the steps, by world, sex and confession, as the stack receives them.
@@ -81,6 +82,8 @@ class CharacterManager : public engine::Component {
   void start() override;
 
  private:
+  // The world's persons from the document, in place of any there were.
+  void ReadPersons();
   void Push(std::string reward, std::string line, std::string description);
   void RaiseBond(Character& c);
   void Dispatch(HandlerOutcome outcome, std::string_view set, const std::string& name,

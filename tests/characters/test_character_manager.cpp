@@ -159,6 +159,20 @@ TEST_F(CharacterManagerTest, ANewGameReadsTheWorldsPersonsAndTheOtherSpellingFin
   EXPECT_EQ(characters->GetCharacter("小芸"), nullptr) << "a person of another world";
 }
 
+TEST_F(CharacterManagerTest, WithoutAReadableSaveTheWorldsPersonsStartAfresh) {
+  for (bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a damaged file" : "no file");
+    rt.scenes().loadNow("world");
+    startWith({});
+    std::filesystem::remove(path(CharacterManager::kSaveFile));
+    if (damaged) writeGarbage(CharacterManager::kSaveFile);
+    characters->LoadGame();
+    ASSERT_NE(characters->GetCharacter("阿宅"), nullptr);
+    EXPECT_EQ(characters->GetCharacter("阿宅")->GetPatience(), 3);
+    EXPECT_TRUE(characters->IsSingle);
+  }
+}
+
 // A world whose only person starts as a friend with bonds that change what the new game sets
 // up after reading the persons.
 class OriginBondsTest : public PeopleWorld {
