@@ -8,26 +8,28 @@ namespace game {
 
 namespace {
 
-using Entry = HandlerEntry<Activity>;
-
-// Every name an option of a character may run; the activities without a member come later
-// and are refunded meanwhile (CharacterManager::DoActivity).
-const Entry kHandlers[] = {
+const HandlerEntry<Activity> kBuilt[] = {
     {"TalkingWithNormalNpc", &Activity::TalkingWithNormalNpc},
     {"TalkEnd", &Activity::TalkEnd},
-    {"开黑双排"}, {"邀请双排"}, {"买束花"}, {"请喝酒"}, {"讨论游戏"}, {"聊摄影"}, {"推荐好书"},
-    {"聊书的话题"}, {"请教难题"}, {"欣赏画作"}, {"请喝饮料"}, {"聊八卦"}, {"菲菲聊摄影"},
-    {"学棒球"}, {"买杯咖啡"}, {"篮球Solo"}, {"约跑"}, {"草莓泡芙"}, {"提拉米苏"}, {"Dafan"},
-    {"Yihunyisu"}, {"Lianghunliangsu"}, {"一荤一素"}, {"两荤两素"}, {"买可乐"}, {"买绿豆沙"},
+};
+// The activities still to come; an option naming one is given back meanwhile
+// (CharacterManager::DoActivity).
+const std::string_view kToCome[] = {
+    "开黑双排",        "邀请双排", "买束花",   "请喝酒",   "讨论游戏", "聊摄影",     "推荐好书",
+    "聊书的话题",      "请教难题", "欣赏画作", "请喝饮料", "聊八卦",   "菲菲聊摄影", "学棒球",
+    "买杯咖啡",        "篮球Solo", "约跑",     "草莓泡芙", "提拉米苏", "Dafan",      "Yihunyisu",
+    "Lianghunliangsu", "一荤一素", "两荤两素", "买可乐",   "买绿豆沙",
 };
 
 }  // namespace
 
 HandlerOutcome Activity::Run(std::string_view name, const OptionInfo& option) {
-  return RunHandler(*this, kHandlers, name, option);
+  return RunHandler<Activity>(*this, kBuilt, kToCome, name, option);
 }
 
-bool Activity::HasHandler(std::string_view name) { return game::HasHandler(kHandlers, name); }
+bool Activity::HasHandler(std::string_view name) {
+  return game::HasHandler<Activity>(kBuilt, kToCome, name);
+}
 
 void Activity::TalkingWithNormalNpc(const OptionInfo&) {
   DialogueManager* dm = DialogueManager::Instance.get();

@@ -27,9 +27,9 @@ const std::pair<std::string_view, std::string_view> kOtherSpellings[] = {{"啊�
 
 // The achievement a confession earns with this person, when there is one.
 const std::pair<std::string_view, const char*> kLoverAchievements[] = {
-    {"小伟", "文艺男友"},     {"冰冰", "纯纯的心"},     {"学姐", "女大三，抱金砖"},
+    {"小伟", "文艺男友"},         {"冰冰", "纯纯的心"}, {"学姐", "女大三，抱金砖"},
     {"打工战士", "要一起努力啊"}, {"小芸", "青梅竹马"}, {"阿成", "霸道男友"},
-    {"静静", "甜甜的"},       {"小樱", "元气满满"}};
+    {"静静", "甜甜的"},           {"小樱", "元气满满"}};
 
 }  // namespace
 
@@ -97,14 +97,14 @@ void CharacterManager::LoadGame() {
   std::optional<CharacterSaver> record;
   if (engine::Files::exists(path)) {
     record = engine::SaveFile::read<CharacterSaver>(path);
-    if (!record)
-      engine::Log::warning("CharacterManager: the saved characters could not be read");
+    if (!record) engine::Log::warning("CharacterManager: the saved characters could not be read");
   }
   if (!record) {
     // A world without its people would stay so for the rest of the run: they start afresh
     // from the document, as strangers and friends of a new game, and the player stays single.
     if (CharacterList.empty()) {
-      engine::Log::warning("CharacterManager: no saved characters; the world's persons start afresh");
+      engine::Log::warning(
+          "CharacterManager: no saved characters; the world's persons start afresh");
       ReadPersons();
       RecoverAllCharacterPatience();
     }
@@ -147,7 +147,8 @@ void CharacterManager::OptionConsum(const OptionInfo& option) {
   if (Timer::Instance) Timer::Instance->ActionPointComsume(option.ActionPointComsume);
   if (Player::Instance) Player::Instance->SpendMoney(option.MoneySpend);
   if (option.InfoType != NpcLabelType::Character) return;
-  if (Character* c = GetCharacter(option.CharacterOrItemName)) c->PatienConsum(option.PatienceSpend);
+  if (Character* c = GetCharacter(option.CharacterOrItemName))
+    c->PatienConsum(option.PatienceSpend);
 }
 
 void CharacterManager::DoActivity(const std::string& ActivityName, const OptionInfo& option) {

@@ -78,14 +78,14 @@ class PersonReader {
         Member(base.child("Sex"), "Sex", &parseCharacterSex, CharacterSex::Female);
     const CharacterType type = Member(base.child("CharacterType"), "CharacterType",
                                       &parseCharacterType, CharacterType::其它人员);
-    const CharacterInitials initials =
-        Member(base.child("CharacterInitials"), "CharacterInitials", &parseCharacterInitials,
-               CharacterInitials::A);
+    const CharacterInitials initials = Member(base.child("CharacterInitials"), "CharacterInitials",
+                                              &parseCharacterInitials, CharacterInitials::A);
     const int favour = Int(person_.child("FavoriteDegree"), "FavoriteDegree", 0, 0,
                            RelationshipAndFavorite::MaxFavorite);
     pugi::xml_node confession = person_.child("Confession");
     const bool confessable = Flag(confession, "Workable", false);
-    const int charm = confession ? Int(confession.child("Charm"), "Charm", 0, -1000000, 1000000) : 0;
+    const int charm =
+        confession ? Int(confession.child("Charm"), "Charm", 0, -1000000, 1000000) : 0;
     std::optional<Fetters> bonds = Bonds();
     std::optional<MainPlace> places = Places();
     const float messages = Rate(person_.child("SendMessageRate"), "SendMessageRate");

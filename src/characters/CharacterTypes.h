@@ -15,7 +15,32 @@ enum class CharacterType { 同级生 = 0, 学长 = 1, 教师 = 2, 其它人员 =
 
 // A to Z as 1 to 26; orders the contact list.
 enum class CharacterInitials {
-  A = 1, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+  A = 1,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z
 };
 
 // Each parses the exact member name; nullopt for anything else.

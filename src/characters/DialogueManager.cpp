@@ -146,7 +146,8 @@ engine::Sequence DialogueManager::SpeechThenAction(Speech speech, std::function<
   if (action) action();
 }
 
-engine::Sequence DialogueManager::SpeechThenOptions(Speech speech, std::vector<OptionInfo> options) {
+engine::Sequence DialogueManager::SpeechThenOptions(Speech speech,
+                                                    std::vector<OptionInfo> options) {
   engine::Sequence said = Speak(std::move(speech));
   co_await std::move(said);
   OpenOptions(options);
@@ -183,15 +184,15 @@ void DialogueManager::TalkWithCharacter(Character& character, std::vector<Option
     startSequence(Speak({Box::Person, *current_, character.myXmlhadle.FindImBusyText(), false}));
     return;
   }
-  const std::string level =
-      relationshipName(character.relationshipAndFavorite.GetRelationship());
+  const std::string level = relationshipName(character.relationshipAndFavorite.GetRelationship());
   startSequence(SpeechThenOptions(
       {Box::Person, *current_, character.myXmlhadle.FindGreetingText(level), false},
       std::move(options)));
 }
 
 void DialogueManager::InteratctiveWithItem(std::string itemName, std::vector<OptionInfo> options) {
-  startSequence(SpeechThenOptions({Box::Mine, "", FindItemText(itemName), false}, std::move(options)));
+  startSequence(
+      SpeechThenOptions({Box::Mine, "", FindItemText(itemName), false}, std::move(options)));
 }
 
 void DialogueManager::TalkToNobody(std::string name, std::vector<OptionInfo> options) {
@@ -206,7 +207,9 @@ engine::Sequence DialogueManager::SayMyWordCoroutine(std::string text) {
   return Speak({Box::Mine, "", std::move(text), false});
 }
 
-void DialogueManager::SayMyWord(std::string text) { startSequence(SayMyWordCoroutine(std::move(text))); }
+void DialogueManager::SayMyWord(std::string text) {
+  startSequence(SayMyWordCoroutine(std::move(text)));
+}
 
 void DialogueManager::SayMyWordAndShowGain(std::string text) {
   startSequence(Speak({Box::Mine, "", std::move(text), true}));

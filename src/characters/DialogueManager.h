@@ -129,7 +129,7 @@ class DialogueManager : public engine::Component {
   engine::GameObject* Layer() const;
   engine::GameObject* Make(const UiTemplate& make, const char* what) const;
 
-  std::optional<std::string> current_;  // the name of the person spoken to
+  std::optional<std::string> current_;      // the name of the person spoken to
   std::unique_ptr<pugi::xml_document> doc;  // "MyWordSetting", read once
 };
 

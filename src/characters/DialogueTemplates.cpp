@@ -22,10 +22,9 @@ namespace w = widgets;
 ui::Text* Text(GameObject* parent, const char* name, const Authored& a, const std::string& key,
                engine::Vec2 pos, engine::Vec2 size, int fontSize, ui::TextAnchor align,
                engine::Color color) {
-  ui::Text* t =
-      w::label(name, parent, {a.getFloat(key + "X", pos.x), a.getFloat(key + "Y", pos.y)},
-               {a.getFloat(key + "Width", size.x), a.getFloat(key + "Height", size.y)}, "",
-               a.getInt(key + "FontSize", fontSize), align, color);
+  ui::Text* t = w::label(name, parent, {a.getFloat(key + "X", pos.x), a.getFloat(key + "Y", pos.y)},
+                         {a.getFloat(key + "Width", size.x), a.getFloat(key + "Height", size.y)},
+                         "", a.getInt(key + "FontSize", fontSize), align, color);
   return t;
 }
 
@@ -34,9 +33,8 @@ ui::Text* Text(GameObject* parent, const char* name, const Authored& a, const st
 template <class Box>
 Box* SpeechFrame(GameObject* parent, const char* name, const Authored& a, float top) {
   // Clear of the desk's buttons in the lower right corner.
-  GameObject* root =
-      w::rect(name, parent, {a.getFloat("X", -70), a.getFloat("Y", -260)},
-              {a.getFloat("Width", 900), a.getFloat("Height", 160)});
+  GameObject* root = w::rect(name, parent, {a.getFloat("X", -70), a.getFloat("Y", -260)},
+                             {a.getFloat("Width", 900), a.getFloat("Height", 160)});
   w::box(root, a.getColor("Background", {0.97f, 0.96f, 0.92f, 0.95f}));
   root->transform().localScale = {0, 0};
   auto* anim = root->addComponent<UIAnimation>();
@@ -96,7 +94,8 @@ GameObject* buildNewOptionBox(GameObject* parent) {
   GameObject* root = w::fullScreen("NewOptionBox", parent);
   GameObject* content = GameObject::createUi("Content", root);
   // Anchored at the right edge, its left edge there: just off the screen until it slides in.
-  content->transform().anchorMin = content->transform().anchorMax = {1, a.getFloat("AnchorY", 0.55f)};
+  content->transform().anchorMin =
+      content->transform().anchorMax = {1, a.getFloat("AnchorY", 0.55f)};
   content->transform().pivot = {0, 0.5f};
   content->transform().sizeDelta = {a.getFloat("Width", 400), a.getFloat("StartHeight", 20)};
   content->transform().anchoredPosition = {0, 0};
@@ -138,8 +137,8 @@ GameObject* buildNewOption(GameObject* parent) {
                            ui::TextAnchor::MiddleLeft, a.getColor("EffectColor", ink));
   o->OptionConsume = w::label("OptionConsume", row, {left + 250, 30}, {130, 24}, "", 16,
                               ui::TextAnchor::MiddleLeft, cost);
-  o->OptionPatienceConsume = w::label("OptionPatienceConsume", row, {left + 250, 8}, {130, 24},
-                                      "", 16, ui::TextAnchor::MiddleLeft, cost);
+  o->OptionPatienceConsume = w::label("OptionPatienceConsume", row, {left + 250, 8}, {130, 24}, "",
+                                      16, ui::TextAnchor::MiddleLeft, cost);
   GameObject* money = w::rect("MoneySpend", row, {-left - 40, 22}, {64, 30});
   w::box(money, a.getColor("MoneyColor", {0.95f, 0.78f, 0.25f, 1}));
   w::label("content", money, {0, 0}, {64, 30}, "", 18, ui::TextAnchor::MiddleCenter, ink);

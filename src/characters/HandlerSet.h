@@ -1,7 +1,8 @@
 #pragma once
-// The table behind a handler set: every handler name the options may give (the vocabulary of
-// an option's ActivityName), each with the member that carries it out, or none while that
-// activity is not built yet.
+// The tables behind a handler set: the handlers built, each with the member that carries it
+// out, and the names of those still to come. Together they are the vocabulary of an option's
+// ActivityName for the set.
+#include <span>
 #include <string_view>
 
 #include "characters/OptionInfo.h"
@@ -16,23 +17,28 @@ struct HandlerEntry {
   void (Set::*run)(const OptionInfo&) = nullptr;
 };
 
-// Runs the handler of exactly that name with the option.
-template <class Set, size_t N>
-HandlerOutcome RunHandler(Set& set, const HandlerEntry<Set> (&table)[N], std::string_view name,
+// Runs the built handler of exactly that name with the option.
+template <class Set>
+HandlerOutcome RunHandler(Set& set, std::span<const HandlerEntry<Set>> built,
+                          std::span<const std::string_view> toCome, std::string_view name,
                           const OptionInfo& option) {
-  for (const HandlerEntry<Set>& e : table) {
-    if (e.name != name) continue;
-    if (!e.run) return HandlerOutcome::NotBuiltYet;
-    (set.*e.run)(option);
-    return HandlerOutcome::Ran;
-  }
+  for (const HandlerEntry<Set>& e : built)
+    if (e.name == name) {
+      (set.*e.run)(option);
+      return HandlerOutcome::Ran;
+    }
+  for (std::string_view n : toCome)
+    if (n == name) return HandlerOutcome::NotBuiltYet;
   return HandlerOutcome::NoSuchHandler;
 }
 
-template <class Set, size_t N>
-bool HasHandler(const HandlerEntry<Set> (&table)[N], std::string_view name) {
-  for (const HandlerEntry<Set>& e : table)
+template <class Set>
+bool HasHandler(std::span<const HandlerEntry<Set>> built, std::span<const std::string_view> toCome,
+                std::string_view name) {
+  for (const HandlerEntry<Set>& e : built)
     if (e.name == name) return true;
+  for (std::string_view n : toCome)
+    if (n == name) return true;
   return false;
 }
 

@@ -139,7 +139,8 @@ bool NewOptionBox::CheckOptionCondition(const OptionInfo& option) {
       return above(option.PropertiseOne, option.propertiseOneMinValue) &&
              above(option.PropertiseTwo, option.propertiseTwoMinValue);
     case OptionConditionType::SpecialEvent:
-      return EventManager::Instance && EventManager::Instance->IsPlaceEventHappenning(option.EventName);
+      return EventManager::Instance &&
+             EventManager::Instance->IsPlaceEventHappenning(option.EventName);
     default:
       engine::Log::info("HaventFinishYet");
       return false;

@@ -63,8 +63,7 @@ NpcLabel* attachNpcLabel(engine::GameObject* area, const LabelData& data) {
     label->CharacterName = data.Name;
   else
     label->ItemName = data.Name;
-  label->OptionInfoList =
-      parseOptionList(data.Options, data.Kind, data.Name, "label " + data.Name);
+  label->OptionInfoList = parseOptionList(data.Options, data.Kind, data.Name, "label " + data.Name);
   label->OptionCount = static_cast<int>(label->OptionInfoList.size());
   // Over the name (and a person's favour), the icon shows while the label is usable.
   const Authored& a = Authored::get("NpcLabel");

@@ -19,11 +19,20 @@ bool ByName(const std::pair<const char*, E> (&table)[N], std::string_view name, 
   return false;
 }
 
-constexpr const char* kAttributes[] = {
-    "InfoType",          "CharacterOrItemName",   "OptionName",    "ActivityName",
-    "EffectText",        "ActionPointComsume",    "MoneySpend",    "PatienceSpend",
-    "optionConditionType", "PropertiseOne",       "propertiseOneMinValue",
-    "PropertiseTwo",     "propertiseTwoMinValue", "EventName"};
+constexpr const char* kAttributes[] = {"InfoType",
+                                       "CharacterOrItemName",
+                                       "OptionName",
+                                       "ActivityName",
+                                       "EffectText",
+                                       "ActionPointComsume",
+                                       "MoneySpend",
+                                       "PatienceSpend",
+                                       "optionConditionType",
+                                       "PropertiseOne",
+                                       "propertiseOneMinValue",
+                                       "PropertiseTwo",
+                                       "propertiseTwoMinValue",
+                                       "EventName"};
 
 template <class E>
 void Enum(pugi::xml_node o, const char* name, bool (*parse)(std::string_view, E&), E& out,
@@ -76,7 +85,8 @@ OptionInfo parseOptionInfo(pugi::xml_node o, NpcLabelType labelKind, const std::
     if (!known) engine::Log::warning(where + ": unknown option attribute " + a.name());
   }
   Enum(o, "InfoType", &parseNpcLabelType, info.InfoType, where);
-  if (pugi::xml_attribute a = o.attribute("CharacterOrItemName")) info.CharacterOrItemName = a.value();
+  if (pugi::xml_attribute a = o.attribute("CharacterOrItemName"))
+    info.CharacterOrItemName = a.value();
   info.OptionName = o.attribute("OptionName").value();
   if (pugi::xml_attribute a = o.attribute("ActivityName")) info.ActivityName = a.value();
   info.EffectText = o.attribute("EffectText").value();

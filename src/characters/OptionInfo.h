@@ -59,7 +59,7 @@ struct OptionInfo {
   SkillType SkillTwoName = SkillType::打游戏;  // not read
   PlayerPropertiseName PropertiseTwo = PlayerPropertiseName::Wisdom;
   int propertiseTwoMinValue = 0;
-  std::string EventName;  // the place event of a SpecialEvent condition
+  std::string EventName;           // the place event of a SpecialEvent condition
   std::string OtherCharacterName;  // not read
   int MinFavorateDegree = 0;       // not read
 };

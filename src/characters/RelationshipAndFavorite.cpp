@@ -31,8 +31,7 @@ void RelationshipAndFavorite::Increase(int n, bool announce) {
 
   // In the first world every gain re-examines the achievement of few friends.
   if (GameManager::Instance && GameManager::Instance->WhosWorld == MainCharacterName::Pipi) {
-    if (AchivementSystem::Instance)
-      AchivementSystem::Instance->MakeAchivement("我的朋友很少");
+    if (AchivementSystem::Instance) AchivementSystem::Instance->MakeAchivement("我的朋友很少");
   }
   if (announce) {
     if (MessageManager::Instance)

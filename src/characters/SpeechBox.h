@@ -28,11 +28,11 @@ class SpeechBox : public engine::Component {
   static constexpr float HintFadeSeconds = 0.05f;
   static constexpr const char* kSentenceBreak = "；";
 
-  engine::Handle<engine::ui::Text> Content;  // the sentence being typed
-  float WriteCharacterSpeed = 30;            // authored: characters a second
+  engine::Handle<engine::ui::Text> Content;          // the sentence being typed
+  float WriteCharacterSpeed = 30;                    // authored: characters a second
   engine::Handle<engine::ui::Text> ClickerContinue;  // authored: the hint, with its own fader
-  bool ClickerContinueIsReady = false;  // a finished sentence waits for a click
-  bool waitForClick = false;            // set by a click, taken by the sequence
+  bool ClickerContinueIsReady = false;               // a finished sentence waits for a click
+  bool waitForClick = false;                         // set by a click, taken by the sequence
   engine::Handle<UIAnimation> uiAnimation;
   std::string output;  // the part of the sentence typed so far
 

@@ -26,9 +26,9 @@ std::string IfFinishSubject::RewardText(const Subject& subject) {
   for (const PropertiseAndValue& r : subject.FinishPropertiseReward) {
     if (!out.empty()) out += "  ";
     const std::string value = std::to_string(r.value);
-    out += r.propertyName == 角色属性名::编程 ? std::string("编程") + ":" + value
-                                               : std::string(AttributeName(r.propertyName)) +
-                                                     ":+" + value + "每天";
+    out += r.propertyName == 角色属性名::编程
+               ? std::string("编程") + ":" + value
+               : std::string(AttributeName(r.propertyName)) + ":+" + value + "每天";
   }
   return out;
 }
@@ -39,7 +39,8 @@ engine::Sequence IfFinishSubject::ShowMessage(std::string Content1, std::string 
 }
 
 engine::Sequence IfFinishSubject::DoShowFinishSubject(const Subject& subject) {
-  return Show("你的" + subject.SubjectName + "课程完全掌握啦！", kMasteredLine, RewardText(subject));
+  return Show("你的" + subject.SubjectName + "课程完全掌握啦！", kMasteredLine,
+              RewardText(subject));
 }
 
 void IfFinishSubject::update() {
@@ -83,12 +84,12 @@ engine::GameObject* buildIfFinishSubject(engine::GameObject* parent) {
 
   auto* popUp = panel->addComponent<IfFinishSubject>();
   popUp->animator = anim;
-  popUp->Title = w::label("Title", panel, {0, 160}, {600, 60}, "", 40,
-                          ui::TextAnchor::MiddleCenter, a.getColor("TitleColor", ink));
-  popUp->Discrip = w::label("Discrip", panel, {0, 80}, {640, 80}, "", 28,
-                            ui::TextAnchor::MiddleCenter, ink);
-  popUp->MyWord = w::label("MyWord", panel, {0, 0}, {640, 80}, "", 22,
-                           ui::TextAnchor::MiddleCenter, a.getColor("LineColor", ink));
+  popUp->Title = w::label("Title", panel, {0, 160}, {600, 60}, "", 40, ui::TextAnchor::MiddleCenter,
+                          a.getColor("TitleColor", ink));
+  popUp->Discrip =
+      w::label("Discrip", panel, {0, 80}, {640, 80}, "", 28, ui::TextAnchor::MiddleCenter, ink);
+  popUp->MyWord = w::label("MyWord", panel, {0, 0}, {640, 80}, "", 22, ui::TextAnchor::MiddleCenter,
+                           a.getColor("LineColor", ink));
   popUp->Reward = w::label("Reward", panel, {0, -80}, {640, 60}, "", 26,
                            ui::TextAnchor::MiddleCenter, a.getColor("RewardColor", ink));
   engine::Handle<IfFinishSubject> self(popUp);

@@ -21,7 +21,7 @@ struct PropertiseAndValue {
 
 struct Subject {
   std::string SubjectName;
-  float MasteryLevel = 0;  // stored unclamped
+  float MasteryLevel = 0;                                  // stored unclamped
   std::vector<PropertiseAndValue> FinishPropertiseReward;  // the completion reward
 
   // The mastery within 0 … 100.

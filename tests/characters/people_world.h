@@ -16,7 +16,8 @@ class PeopleWorld : public RunWorld {
  protected:
   // A new game of `world`, then these persons in place of the world's own, each with its
   // patience for the day; nothing pending, no contacts.
-  void startWith(std::vector<Character> persons, MainCharacterName world = MainCharacterName::Pipi) {
+  void startWith(std::vector<Character> persons,
+                 MainCharacterName world = MainCharacterName::Pipi) {
     startNewGame(world);
     characters->CharacterList = std::move(persons);
     for (Character& c : characters->CharacterList) c.PatienceRecover();

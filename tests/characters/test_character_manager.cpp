@@ -49,10 +49,20 @@ TEST_F(CharacterManagerTest, TheCostCheckTestsMoneyThenPointsThenPatienceEachWit
   // The new game gives 100 in cash and 150 action points; 静静 has 3 patience less 2.
   const Case cases[] = {
       {"everything affordable", 100, 150, 1, NpcLabelType::Character, true, {}},
-      {"short of money: the points are not even tested", 101, 151, 9, NpcLabelType::Character,
-       false, {"没有那么多钱啦！"}},
+      {"short of money: the points are not even tested",
+       101,
+       151,
+       9,
+       NpcLabelType::Character,
+       false,
+       {"没有那么多钱啦！"}},
       {"short of points", 0, 151, 9, NpcLabelType::Character, false, {"行动力不足啦。"}},
-      {"short of patience", 0, 10, 2, NpcLabelType::Character, false,
+      {"short of patience",
+       0,
+       10,
+       2,
+       NpcLabelType::Character,
+       false,
        {"静静没那么多时间做这个啦！"}},
       {"an object has no patience to spend", 0, 10, 2, NpcLabelType::Item, true, {}},
   };
@@ -180,8 +190,7 @@ class OriginBondsTest : public PeopleWorld {
   void SetUp() override {
     PeopleWorld::SetUp();
     original_ = engine::Resources::root();
-    root_ = std::filesystem::temp_directory_path() /
-            ("campus-bonds-" + std::to_string(::getpid()));
+    root_ = std::filesystem::temp_directory_path() / ("campus-bonds-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root_ / "XmlSetting");
     std::ofstream(root_ / "XmlSetting" / "CharacterSetting.xml") << R"(<CharacterSetting>
   <MainCharacter Name="皮皮">

@@ -29,8 +29,7 @@ class OptionsTest : public PeopleWorld {
     openCourseSelection();
     hub->CloseMyTablePanel();  // the clicks fall on the world, not on the desk
   }
-  static OptionInfo Talk(const std::string& who, int points = 5, int patience = 1,
-                         int money = 0) {
+  static OptionInfo Talk(const std::string& who, int points = 5, int patience = 1, int money = 0) {
     OptionInfo o;
     o.CharacterOrItemName = who;
     o.OptionName = "聊天";

@@ -38,8 +38,10 @@ const World kWorlds[] = {{"01-PipiWorld", MainCharacterName::Pipi},
 // world, and those the activities, the office, the chat and the coding app speak with.
 const std::map<MainCharacterName, std::vector<std::string>> kLookedUp = {
     {MainCharacterName::Pipi,
-     {"妈妈", "阿宅", "小伟", "冰冰", "学姐", "静静", "阿聪", "大阿姨", "网瘾少女", "大哥", "御姐"}},
-    {MainCharacterName::Xiaohu, {"妈妈", "阿宅", "小芸", "打工战士", "美女姐姐", "大哥", "数据助手"}},
+     {"妈妈", "阿宅", "小伟", "冰冰", "学姐", "静静", "阿聪", "大阿姨", "网瘾少女", "大哥",
+      "御姐"}},
+    {MainCharacterName::Xiaohu,
+     {"妈妈", "阿宅", "小芸", "打工战士", "美女姐姐", "大哥", "数据助手"}},
     {MainCharacterName::Feifei, {"妈妈", "阿宅", "闺蜜", "班主任", "阿成", "小伟", "小樱"}}};
 
 // The lovers the achievements name, by world, and the sex the world's confession implies.
@@ -131,7 +133,8 @@ TEST_P(PeopleContent, EveryPersonTheGameLooksUpIsARecordAndEachLoverCanBeConfess
       EXPECT_LE(c->relationshipAndFavorite.GetFavoriteDegree(), 49) << contact;
     }
   if (GetParam().who == MainCharacterName::Pipi)
-    EXPECT_FALSE(find("小伟")->GetConfessionWorkable()) << "his lover's achievement is another world's";
+    EXPECT_FALSE(find("小伟")->GetConfessionWorkable())
+        << "his lover's achievement is another world's";
   if (const Character* assistant = find("数据助手")) {
     EXPECT_EQ(assistant->GetCharacterType(), CharacterType::其它人员);
     EXPECT_EQ(assistant->GetCharacterInitials(), CharacterInitials::S);
@@ -174,7 +177,8 @@ TEST_P(PeopleContent, EveryLabelNamesAPersonOfItsWorldOrAThingWithATextAndEveryO
     std::set<std::string> rolled;
     for (const LabelGroupData& g : place.Groups) {
       if (g.Type != LabelDisplayType::Character && g.Type != LabelDisplayType::Year) continue;
-      EXPECT_NE(find(g.CharacterName), nullptr) << place.PlaceName << ": rule of " << g.CharacterName;
+      EXPECT_NE(find(g.CharacterName), nullptr)
+          << place.PlaceName << ": rule of " << g.CharacterName;
       for (const std::string& l : g.LabelNames)
         if (l == g.CharacterName) rolled.insert(l);
     }

@@ -113,11 +113,10 @@ TEST_F(PeopleWalkthrough, InEachWorldAPersonMetAndTalkedToKeepsTheFavourAcrossCo
 
     const PersonToday before = NextDayTheyAreAbout(c.person);
     ASSERT_TRUE(before.place) << c.person << " stayed away for days";
-    PlayResult talked = play(std::string(kContinue) + "click 离开书桌\nframes 60\n" +
-                             TravelTo(*before.place) + Meet(c.person, before.favour) + kTap +
-                             "click 聊天\nframes 120\n" + kTap +
-                             "expect-text Content 与" + c.person + "好感度  +4\n" + kTap +
-                             Sleep(false));
+    PlayResult talked =
+        play(std::string(kContinue) + "click 离开书桌\nframes 60\n" + TravelTo(*before.place) +
+             Meet(c.person, before.favour) + kTap + "click 聊天\nframes 120\n" + kTap +
+             "expect-text Content 与" + c.person + "好感度  +4\n" + kTap + Sleep(false));
     ASSERT_EQ(talked.exitCode, 0) << talked.output;
 
     const PersonToday after = NextDayTheyAreAbout(c.person);

@@ -16,9 +16,11 @@ using RelationshipTest = PeopleWorld;
 
 TEST(FavourBands, EachThresholdBelongsToTheHigherBand) {
   const std::pair<int, Relationship> rows[] = {
-      {-5, Relationship::Stranger},  {0, Relationship::Stranger},    {24, Relationship::Stranger},
-      {25, Relationship::Friend},    {49, Relationship::Friend},     {50, Relationship::GoodFriend},
-      {74, Relationship::GoodFriend}, {75, Relationship::BestFriend}, {100, Relationship::BestFriend}};
+      {-5, Relationship::Stranger},   {0, Relationship::Stranger},
+      {24, Relationship::Stranger},   {25, Relationship::Friend},
+      {49, Relationship::Friend},     {50, Relationship::GoodFriend},
+      {74, Relationship::GoodFriend}, {75, Relationship::BestFriend},
+      {100, Relationship::BestFriend}};
   for (auto [favour, level] : rows) {
     EXPECT_EQ(RelationshipAndFavorite::BandOf(favour), level) << favour;
     EXPECT_EQ(RelationshipAndFavorite("甲", favour).GetRelationship(), level) << favour;
@@ -131,10 +133,11 @@ TEST_F(RelationshipTest, StepTextsFollowTheWorldTheSexAndWhetherAConfessionIsPos
   startWith({person("乙", 20)});
   characters->BecomeFriendWithSomeOne("乙");
   characters->BecomeGoodFriendWithSomeOne("乙");
-  EXPECT_EQ(characters->BecomeFriendStack,
-            (std::vector<std::string>{"解锁了角色羁绊", "现在乙加入了你的通讯录，他可以向你发消息了。",
-                                      "随着好感度的增加，你和乙成为了朋友。", "角色羁绊升级了", "",
-                                      "随着好感度的增加，你和乙的关系更进一步。成为了好朋友。"}));
+  EXPECT_EQ(
+      characters->BecomeFriendStack,
+      (std::vector<std::string>{"解锁了角色羁绊", "现在乙加入了你的通讯录，他可以向你发消息了。",
+                                "随着好感度的增加，你和乙成为了朋友。", "角色羁绊升级了", "",
+                                "随着好感度的增加，你和乙的关系更进一步。成为了好朋友。"}));
   // A name that is no person of the world is logged and changes nothing.
   characters->BecomeFriendStack.clear();
   characters->BecomeFriendWithSomeOne("无名氏");
@@ -170,8 +173,8 @@ TEST_F(RelationshipTest, TheConfessionMakesTheLoverWithItsTextsAndAchievement) {
 TEST(ConfessionCharm, EveryPointOfFavourAbove75LowersTheNeedByOne) {
   const std::pair<int, int> rows[] = {{75, 60}, {100, 35}, {50, 85}};
   for (auto [favour, need] : rows) {
-    Character c("甲", CharacterSex::Female, favour, CharacterType::同级生, CharacterInitials::J, true,
-                60, 0, std::nullopt, std::nullopt);
+    Character c("甲", CharacterSex::Female, favour, CharacterType::同级生, CharacterInitials::J,
+                true, 60, 0, std::nullopt, std::nullopt);
     EXPECT_EQ(c.GetEfficienConfessionCharmRequire(), need) << favour;
   }
 }
@@ -180,8 +183,10 @@ TEST_F(RelationshipTest, TheBondLadderAppliesEachLevelOnceWhenItIsReached) {
   startWith({});
   PlayerPropertise& p = player->playerPropertise;
   const float charm = p.GetCharm();
-  const std::vector<Fetter> levels = {
-      {1, "一", "魅力：1"}, {2, "二", "魅力：10"}, {2, "二又", "魅力：100"}, {4, "四", "魅力：1000"}};
+  const std::vector<Fetter> levels = {{1, "一", "魅力：1"},
+                                      {2, "二", "魅力：10"},
+                                      {2, "二又", "魅力：100"},
+                                      {4, "四", "魅力：1000"}};
 
   // Only a ladder starting at exactly 1 applies anything of its start.
   for (int origin : {0, 2}) {

@@ -28,7 +28,8 @@ class SpeechTest : public PeopleWorld {
   }
   static int taps() {
     int n = 0;
-    for (const auto& p : engine::NullAudioBackend::instance().played()) n += p.clip == "Sounds/打字";
+    for (const auto& p : engine::NullAudioBackend::instance().played())
+      n += p.clip == "Sounds/打字";
     return n;
   }
   std::string shown() const {
@@ -158,10 +159,10 @@ TEST_F(SpeechTest, TheStudyDayEndsWithOnePopUpPerMasteredCourseInOrder) {
   clickAway<EventPanel>();
   EXPECT_FALSE(messages->CheckChild()) << "no course, no pop-up";
 
-  dialogue->SayFinishStudy(
-      "很重", {subject("高等数学", {{角色属性名::智商, RewardType::EveryDays, 5},
-                                    {角色属性名::编程, RewardType::EveryDays, 3}}),
-               subject("大学英语", {{角色属性名::记忆力, RewardType::EveryDays, 2}})});
+  dialogue->SayFinishStudy("很重",
+                           {subject("高等数学", {{角色属性名::智商, RewardType::EveryDays, 5},
+                                                 {角色属性名::编程, RewardType::EveryDays, 3}}),
+                            subject("大学英语", {{角色属性名::记忆力, RewardType::EveryDays, 2}})});
   clickThroughSpeech();
   clickAway<EventPanel>();
   IfFinishSubject* first = popUp();
@@ -206,7 +207,8 @@ TEST_F(SpeechTest, ThePopUpClosesOnItsButtonAtOnceAndOnAHeldPointerOnlyWhenReady
 // still runs goes with it, and that speech goes on without it.
 TEST_F(SpeechTest, ABoxClearedAwayByTheEventPopUpEndsItsSpeechQuietly) {
   bool after = false;
-  dialogue->SayMyWordAndDoSomething("一；二；三；四；五；六；七；八；九；十", [&after] { after = true; });
+  dialogue->SayMyWordAndDoSomething("一；二；三；四；五；六；七；八；九；十",
+                                    [&after] { after = true; });
   dialogue->SayWordAndEventOccur("自言自语", "一件事。");
   stepSeconds(1);
   click();  // both boxes go on: the long one to its second sentence, the short one ends

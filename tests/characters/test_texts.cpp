@@ -33,7 +33,8 @@ TEST_F(TextsTest, APersonsTextsAreFoundByLevelAndAMissingOneSaysError) {
   const MyTool::XmlHandle aunt("大阿姨");
   EXPECT_EQ(aunt.FindGreetingText("Friend"), "小伙子又来啦？今天的红烧肉刚出锅。");
   EXPECT_EQ(aunt.FindImBusyText(), "哎呀，阿姨这会儿忙不过来，后面还排着长队呢！");
-  EXPECT_EQ(aunt.GetOptionContent("打饭"), "来来来，今天的菜都新鲜着呢。；要一荤一素，还是两荤两素？");
+  EXPECT_EQ(aunt.GetOptionContent("打饭"),
+            "来来来，今天的菜都新鲜着呢。；要一荤一素，还是两荤两素？");
   EXPECT_EQ(aunt.GetOptionContent("两荤两素", "Relationship", "GoodFriend"),
             "给你装得满满的，吃饱了好好学习。");
   std::set<std::string> lines;
@@ -44,10 +45,10 @@ TEST_F(TextsTest, APersonsTextsAreFoundByLevelAndAMissingOneSaysError) {
 
   const MyTool::XmlHandle nobody("无名氏");
   const std::string missing[] = {
-      aunt.FindGreetingText("Enemy"),      aunt.GetTalkingText("Enemy"),
-      aunt.GetOptionContent("三荤三素"),   aunt.GetOptionContent("一荤一素", "Relationship", "Enemy"),
-      nobody.FindGreetingText("Friend"),   nobody.FindImBusyText(),
-      nobody.GetOptionContent("打饭"),     DialogueManager::FindItemText("不存在的东西")};
+      aunt.FindGreetingText("Enemy"),    aunt.GetTalkingText("Enemy"),
+      aunt.GetOptionContent("三荤三素"), aunt.GetOptionContent("一荤一素", "Relationship", "Enemy"),
+      nobody.FindGreetingText("Friend"), nobody.FindImBusyText(),
+      nobody.GetOptionContent("打饭"),   DialogueManager::FindItemText("不存在的东西")};
   for (const std::string& text : missing) EXPECT_EQ(text, "error");
   EXPECT_TRUE(engine::Log::contains("SomeThingWrong"));
 }

@@ -94,8 +94,7 @@ class CoreWorld : public ::testing::Test {
 
   // The speech boxes on the message layer.
   int speechBoxes() const {
-    return static_cast<int>(
-        messages->gameObject().getComponentsInChildren<SpeechBox>(true).size());
+    return static_cast<int>(messages->gameObject().getComponentsInChildren<SpeechBox>(true).size());
   }
   // Clicks, a second apart, until no speech box is left on the message layer.
   void clickThroughSpeech(int most = 30) {

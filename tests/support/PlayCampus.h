@@ -1,11 +1,12 @@
 #pragma once
 // Plays the real game headless from a script in its own process, with a data folder of the
 // test's, and gives back how it ended and what it printed.
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace testing_support {
 
@@ -14,13 +15,12 @@ struct PlayResult {
   std::string output;
 };
 
-inline PlayResult playCampus(const std::string& script, const std::string& dataDir,
-                             int seed = 11) {
+inline PlayResult playCampus(const std::string& script, const std::string& dataDir, int seed = 11) {
   const std::string path = dataDir + "/script.txt";
   std::ofstream(path) << script;
   const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed " +
-                          std::to_string(seed) + " --data-dir '" + dataDir + "' --script '" +
-                          path + "' 2>&1";
+                          std::to_string(seed) + " --data-dir '" + dataDir + "' --script '" + path +
+                          "' 2>&1";
   PlayResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

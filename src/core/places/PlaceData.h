@@ -113,8 +113,8 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node);
 // Makes the place's world objects under `holder`: a root named after the place carrying its
 // GameScenes (with the display rules wired to the label objects), the backdrop, the walls
 // "LeftWall"/"RightWall", the desk "MyTable" and bed "MyBed" trigger areas, and one object per
-// label with its trigger area, a name in the world ("Name" child) and its clickable label. The rules are not applied
-// here; showing the place does that. Returns the root.
+// label with its trigger area, a name in the world ("Name" child) and its clickable label. The
+// rules are not applied here; showing the place does that. Returns the root.
 engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data);
 
 }  // namespace game

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interface/UIAnimation.h"
 #include "characters/CharacterSaver.h"
+#include "core/interface/UIAnimation.h"
 #include "core/run/GameSaver.h"
 #include "core/run_world.h"
 #include "core/scenes/Authored.h"
