@@ -1,5 +1,7 @@
 #include "characters/SpeechBox.h"
 
+#include <vector>
+
 #include "core/interface/MessageManager.h"
 #include "core/interface/SoundManager.h"
 #include "core/interface/UIAnimation.h"
@@ -67,7 +69,8 @@ engine::Sequence SpeechBox::Play(std::string content, bool showGains,
   waitForClick = false;
 
   co_await uiAnimation->ScaleIn(ScaleSeconds);
-  for (const std::string& sentence : engine::split(content, kSentenceBreak)) {
+  const std::vector<std::string> sentences = engine::split(content, kSentenceBreak);
+  for (const std::string& sentence : sentences) {
     engine::Sequence typed = DoSentence(sentence);
     co_await std::move(typed);
     while (!waitForClick) co_await engine::Wait::frame();
