@@ -22,7 +22,9 @@ DAY = """frames 240
 click 继续游戏
 frames 240
 tap 640 660
-frames 10
+frames 60
+tap 640 660
+frames 60
 click 离开书桌
 frames 60
 click MyBed
@@ -65,7 +67,8 @@ def main():
     # Damage found before: a count of two thousand million in a short record, a bool of 2,
     # a day far out of range, a settings file with a damaged flag line.
     write("gamesave-payload-huge-count", 5, struct.pack("<QQ", 1, 1 << 31) + b"\0" * 36)
-    write("character-payload-bool-2", 7, b"\x02" + struct.pack("<Q", 0))
+    # (the single state follows the count of persons)
+    write("character-payload-bool-2", 7, struct.pack("<Q", 0) + b"\x02" + struct.pack("<Q", 0))
     day = (CORPUS / "gamesave-payload").read_bytes()[1:]
     write("gamesave-payload-day-out-of-range", 5, day[:12] + struct.pack("<i", -2030043134) + day[16:])
     write("settings-damaged-flag", 10, b"i\x7ft\t\xe6\x9c\x89\xe5\xad\x98\xe6\xa1\xa33.0\t1x\n")

@@ -23,6 +23,13 @@ const std::vector<EventInfo>* EventManager::GetCurrentActiveEventByPlaceName(
   return nullptr;
 }
 
+bool EventManager::IsPlaceEventHappenning(const std::string& eventName) const {
+  for (const PlaceEvent& p : PlaceEventList)
+    for (const EventInfo& e : p.CurrentActiveEvent)
+      if (e.EventName == eventName) return true;
+  return false;
+}
+
 void EventManager::CheckAllPlaceEvent() {
   engine::Log::info("EventManager: the place events are rolled");
 }

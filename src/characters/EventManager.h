@@ -22,6 +22,8 @@ class EventManager : public engine::Component {
 
   // Rolls every place's events; the active ones send their e-mails.
   void CheckAllPlaceEvent();
+  // Whether any place has an event of that name on today.
+  bool IsPlaceEventHappenning(const std::string& eventName) const;
   // Today's events of the first place of that name; null when no place has that name.
   const std::vector<EventInfo>* GetCurrentActiveEventByPlaceName(const std::string& place) const;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "characters/Character.h"
 #include "core/calendar/BlackCover.h"
 #include "core/displays/StudentCard.h"
 #include "core/hub/InteractiveSaver.h"
@@ -122,14 +123,21 @@ void InteractiveManager::RouteTap() {
   const engine::Vec2 world = cam->screenToWorld(engine::Input::mousePosition());
   if (Player::Instance) Player::Instance->WalkTo(world.x);
   if (!CheckKickCollider(world) || timeLimit >= LabelLockSeconds) return;
+  // One tap starts one conversation: of overlapping labels only the first is served.
+  bool labelServed = false;
   for (const engine::Handle<engine::Collider2D>& hit : CheckAllCollider(world)) {
     if (!hit) continue;  // gone while an earlier hit was served
     // A label, the desk, the bed or the office door, while the protagonist stands at it.
     TalkingArea* thing = hit->gameObject().getComponent<TalkingArea>();
     if (!thing || !thing->GetIsActive()) continue;
+    const bool label = thing->LocksTapsAfterServing();
+    if (label && labelServed) continue;
     StopPlayer();
     thing->Serve();
-    if (thing->LocksTapsAfterServing()) timeLimit = 1;
+    if (label) {
+      labelServed = true;
+      timeLimit = 1;
+    }
   }
 }
 
@@ -547,6 +555,10 @@ void InteractiveManager::LoadGame() {
   WeChatMessageDayPass();
   SentProjectIncomeMessageByLoad();
   LoadCosmetic();
+}
+
+void InteractiveManager::MailListAdd(const Character& character) {
+  contacts.MailListAdd(character.GetCharacterName());
 }
 
 // ---- setting documents ------------------------------------------------------------------------

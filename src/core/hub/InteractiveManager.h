@@ -39,6 +39,7 @@ class GameObject;
 
 namespace game {
 
+struct Character;
 class MyBedPanel;
 class PhonePanel;
 
@@ -164,6 +165,8 @@ class InteractiveManager : public engine::Component {
   // ---- the other subsystems' operations on the state kept here ---------------------------
   void LoadOriginMailList() { contacts.LoadOriginMailList(); }
   void LoadMailList(const std::vector<std::string>& names) { contacts.LoadMailList(names); }
+  // A person who has become a friend joins the contacts.
+  void MailListAdd(const Character& character);
   void WeChatMessageDayPass() { contacts.WeChatMessageDayPass(); }
   void SendEmail(const OriginEmail& email) { mailBox.SendEmail(email); }
   void ClearMyEmailBox() { mailBox.ClearMyEmailBox(); }

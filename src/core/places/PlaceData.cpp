@@ -201,9 +201,7 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
     auto* tm = name->addComponent<engine::ui::TextMesh>();
     tm->text = l.Text;
     tm->sortingOrder = 10;
-    auto* label = o->addComponent<NpcLabel>();
-    label->labelType = l.Kind;
-    label->CharacterName = l.Name;
+    attachNpcLabel(o, l);
   }
 
   auto* scene = root->addComponent<GameScenes>();

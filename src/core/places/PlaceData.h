@@ -27,7 +27,7 @@
 //              Text="书架"                   the name shown above it (default: Name)
 //              X="1" Y="0"                  world position
 //              Width="1.5" Height="2">      trigger area
-//         <Options> … </Options>            the option list, kept as raw XML
+//         <Options> <Option …/> … </Options>  the option list (shape in characters/OptionInfo.h)
 //       </Label>
 //     </Group>
 //   </Place>
@@ -113,8 +113,8 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node);
 // Makes the place's world objects under `holder`: a root named after the place carrying its
 // GameScenes (with the display rules wired to the label objects), the backdrop, the walls
 // "LeftWall"/"RightWall", the desk "MyTable" and bed "MyBed" trigger areas, and one object per
-// label with its trigger area and a name in the world ("Name" child). The rules are not applied
-// here; showing the place does that. Returns the root.
+// label with its trigger area, a name in the world ("Name" child) and its clickable label. The
+// rules are not applied here; showing the place does that. Returns the root.
 engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data);
 
 }  // namespace game

@@ -202,15 +202,18 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();
 
-  // The message layer lies over everything else.
-  GameObject* layer = w::fullScreen("MessageLayer", canvas);
+  // The message layer, with the speech boxes, notices and pop-ups, lies over everything else,
+  // the covers of the day and of long actions included: a line said while a cover still fades
+  // out is read above it.
+  GameObject* messageCanvas = GameObject::createUi("MessageCanvas", nullptr);
+  messageCanvas->addComponent<engine::ui::Canvas>()->sortingOrder = 1;
+  GameObject* layer = w::fullScreen("MessageLayer", messageCanvas);
   auto* mm = layer->addComponent<MessageManager>();
   mm->EventPanel = [](GameObject* parent) { return buildEventPanel(parent); };
   mm->MessageText = [](GameObject* parent) { return buildFloatingMessage(parent); };
 
-  // The protagonist's speech box lies over all of it.
-  GameObject* speech = w::fullScreen("Dialogue", canvas);
-  speech->addComponent<DialogueManager>();
+  auto* dialogue = manager("DialogueManager")->addComponent<DialogueManager>();
+  dialogue->MessagePanel = layer;
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interface/UIAnimation.h"
 #include "characters/CharacterSaver.h"
+#include "core/interface/UIAnimation.h"
 #include "core/run/GameSaver.h"
 #include "core/run_world.h"
 #include "core/scenes/Authored.h"
@@ -412,10 +412,18 @@ TEST_F(LoadTest, ARecordWithAValueOutOfRangeIsADamagedRecord) {
       {"a bool stored as 2", "/character.save",
        [&] {
          std::string bytes = encode(CharacterSaver{});
-         bytes[0] = 2;
+         bytes[8] = 2;  // the single state, after the count of an empty list of persons
          return bytes;
        },
        "a bool stored as 2"},
+      {"a person with more patience than a day gives", "/character.save",
+       [&] {
+         CharacterSaver r;
+         r.characterList.emplace_back();
+         r.characterList.back().Patience = 9;
+         return encode(r);
+       },
+       "Patience = 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,28 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "support/PlayCampus.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-struct PlayResult {
-  int exitCode = -1;
-  std::string output;
-};
+using testing_support::PlayResult;
 
 PlayResult play(const std::string& script, const std::string& dataDir) {
-  const std::string path = dataDir + "/script.txt";
-  std::ofstream(path) << script;
-  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 11 --data-dir '" +
-                          dataDir + "' --script '" + path + "' 2>&1";
-  PlayResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::playCampus(script, dataDir);
 }
 
 // Taps through the cover's intro texts, away from the desk's things.
@@ -103,7 +90,7 @@ TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
   PlayResult first =
       play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro() +
                // The desk refuses until the course-selection entry has been opened.
-               "click 离开书桌\nframes 30\n"
+               "click 离开书桌\nframes 60\n"
                "expect-text * 先用电脑选好课再做这个。\n"
                "expect-active MyTablePanel\n"
                "tap 640 660\nframes 10\n"
