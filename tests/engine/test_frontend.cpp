@@ -26,6 +26,7 @@
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/TextMetrics.h"
+#include "support/TempDataFolder.h"
 #include "test_ui_support.h"
 
 namespace {
@@ -494,8 +495,9 @@ TEST(RendererChoice, RealWindowsChooseTheirRenderer) {
   GTEST_SKIP() << "not under the sanitizers";
 #endif
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-  const auto dir = std::filesystem::temp_directory_path() / "campus_renderer_choice";
-  std::filesystem::remove_all(dir);
+  // A folder of this run's own: other test runs on the machine may be choosing at the same time.
+  const testing_support::TempDataFolder scratch(false);
+  const std::filesystem::path& dir = scratch.path();
   std::filesystem::create_directories(dir / "none");
   std::filesystem::create_directories(dir / "card");
   std::ofstream(dir / "card" / "renderD128");
