@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Xml.h"
 
 namespace engine::xml {
 
@@ -31,6 +32,16 @@ float floatAttribute(pugi::xml_node node, const char* name, float def, std::stri
 int intAttribute(pugi::xml_node node, const char* name, int def, std::string_view where, int min,
                  int max) {
   return checked<int>(node, name, def, where, min, max, &parseIntIn);
+}
+
+int intElement(pugi::xml_node element, int def, std::string_view where, int min, int max) {
+  if (!element) return def;
+  const std::string text = innerText(element);
+  if (std::optional<int> v = parseIntIn(text, min, max)) return *v;
+  Log::warning(std::string(where) + ": <" + element.name() + ">" + text +
+               " is not a number from " + std::to_string(min) + " to " + std::to_string(max) +
+               "; " + std::to_string(def) + " is used");
+  return def;
 }
 
 }  // namespace engine::xml
