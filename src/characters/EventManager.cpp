@@ -53,13 +53,19 @@ EventInfo ReadEvent(pugi::xml_node event, const std::string& place) {
   if (!value) engine::Log::warning(where + ": no Value; 0 is used");
   e.value = engine::xml::intElement(value, 0, where);
   pugi::xml_node mail = engine::xml::selectOne(event, "./Email");
-  if (!mail) engine::Log::warning(where + ": no Email; an empty one is sent");
+  if (!mail) {
+    engine::Log::warning(where + ": no Email; an empty one is sent");
+    return e;
+  }
   e.Email.Sender = textOf(mail, "./Sender", where);
   e.Email.Title = textOf(mail, "./Title", where);
   e.Email.Content = textOf(mail, "./Content", where);
   e.Email.From = textOf(mail, "./From", where);
-  e.Email.emailType = EmailTypeOf(engine::trim(textOf(mail, "./EmailType", where)), where);
-  e.Email.IsContainAds = FlagOf(engine::trim(textOf(mail, "./IsContainAds", where)), where);
+  const auto word = [&](const char* query) {
+    return engine::trim(engine::xml::innerText(engine::xml::selectOne(mail, query)));
+  };
+  e.Email.emailType = EmailTypeOf(word("./EmailType"), where);
+  e.Email.IsContainAds = FlagOf(word("./IsContainAds"), where);
   return e;
 }
 
