@@ -40,7 +40,8 @@ bool FlagOf(const std::string& text, const std::string& where) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (lower == "true") return true;
   if (lower != "false")
-    engine::Log::warning(where + ": IsContainAds \"" + text + "\" is neither True nor False; false");
+    engine::Log::warning(where + ": IsContainAds \"" + text +
+                         "\" is neither True nor False; false");
   return false;
 }
 

@@ -38,9 +38,9 @@ int intElement(pugi::xml_node element, int def, std::string_view where, int min,
   if (!element) return def;
   const std::string text = innerText(element);
   if (std::optional<int> v = parseIntIn(text, min, max)) return *v;
-  Log::warning(std::string(where) + ": <" + element.name() + ">" + text +
-               " is not a number from " + std::to_string(min) + " to " + std::to_string(max) +
-               "; " + std::to_string(def) + " is used");
+  Log::warning(std::string(where) + ": <" + element.name() + ">" + text + " is not a number from " +
+               std::to_string(min) + " to " + std::to_string(max) + "; " + std::to_string(def) +
+               " is used");
   return def;
 }
 

@@ -17,7 +17,7 @@ float floatAttribute(pugi::xml_node node, const char* name, float def, std::stri
 int intAttribute(pugi::xml_node node, const char* name, int def, std::string_view where,
                  int min = -kContentIntLimit, int max = kContentIntLimit);
 // The element's inner text as a whole number (a null node is missing).
-int intElement(pugi::xml_node element, int def, std::string_view where,
-               int min = -kContentIntLimit, int max = kContentIntLimit);
+int intElement(pugi::xml_node element, int def, std::string_view where, int min = -kContentIntLimit,
+               int max = kContentIntLimit);
 
 }  // namespace engine::xml

@@ -44,8 +44,8 @@ engine::GameObject* buildEmailButton(engine::GameObject* parent) {
                          a.getInt("SenderFontSize", 22), TextAnchor::MiddleLeft, ink);
   row->Title = w::label("Title", root, {-20, -height * 0.22f}, {textWidth, height * 0.45f}, "",
                         a.getInt("RowTitleFontSize", 18), TextAnchor::MiddleLeft, ink);
-  engine::GameObject* dot = w::rect("IsCheckPiont", root, {width * 0.5f - 22, height * 0.25f},
-                                    {16, 16});
+  engine::GameObject* dot =
+      w::rect("IsCheckPiont", root, {width * 0.5f - 22, height * 0.25f}, {16, 16});
   w::box(dot, a.getColor("DotColor", {0.9f, 0.2f, 0.2f, 1}))->raycastTarget = false;
   row->IsCheckPiont = dot;
   engine::GameObject* cover = w::fullScreen("Cover", root);

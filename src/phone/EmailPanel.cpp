@@ -131,22 +131,22 @@ engine::GameObject* buildEmailBox(engine::GameObject* parent) {
   engine::Handle<EmailPanel> h(panel);
 
   const float half = size.y * 0.5f;
-  w::label("Title", root, {-size.x * 0.5f + 110, half - 30}, {200, 50}, a.getText("TitleText"),
-           28, engine::ui::TextAnchor::MiddleLeft, a.getColor("InkColor", {0.15f, 0.15f, 0.18f, 1}));
-  w::button("CloseEmailBox", root, {size.x * 0.5f - 70, half - 30}, {110, 46},
-            a.getText("CloseText"), a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}),
-            [h] {
-              if (h) h->ClosePanel();
-            },
-            24);
+  w::label("Title", root, {-size.x * 0.5f + 110, half - 30}, {200, 50}, a.getText("TitleText"), 28,
+           engine::ui::TextAnchor::MiddleLeft, a.getColor("InkColor", {0.15f, 0.15f, 0.18f, 1}));
+  w::button(
+      "CloseEmailBox", root, {size.x * 0.5f - 70, half - 30}, {110, 46}, a.getText("CloseText"),
+      a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}),
+      [h] {
+        if (h) h->ClosePanel();
+      },
+      24);
 
   // The list on the left, the pane on the right, below the title row.
   const float listWidth = a.getFloat("ListWidth", 300);
   const float bodyHeight = size.y - 80;
   const float bodyY = -30;
-  GameObject* view =
-      w::rect("MailList", root, {-size.x * 0.5f + 15 + listWidth * 0.5f, bodyY},
-              {listWidth, bodyHeight});
+  GameObject* view = w::rect("MailList", root, {-size.x * 0.5f + 15 + listWidth * 0.5f, bodyY},
+                             {listWidth, bodyHeight});
   w::box(view, a.getColor("ListColor", {0.78f, 0.8f, 0.85f, 1}));
   view->addComponent<engine::ui::RectMask2D>();
   auto* scroll = view->addComponent<engine::ui::ScrollRect>();
@@ -170,8 +170,8 @@ engine::GameObject* buildEmailBox(engine::GameObject* parent) {
   panel->MailBoxPanel = list;
 
   const float paneWidth = size.x - listWidth - 45;
-  GameObject* pane =
-      buildEmailTextBox(root, {size.x * 0.5f - 15 - paneWidth * 0.5f, bodyY}, {paneWidth, bodyHeight});
+  GameObject* pane = buildEmailTextBox(root, {size.x * 0.5f - 15 - paneWidth * 0.5f, bodyY},
+                                       {paneWidth, bodyHeight});
   panel->emailTextBox = pane->getComponent<EmailTextBox>();
   panel->EmailButtonTemplate = [](GameObject* p) { return buildEmailButton(p); };
 

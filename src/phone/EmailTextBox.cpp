@@ -36,14 +36,14 @@ engine::GameObject* buildEmailTextBox(engine::GameObject* parent, engine::Vec2 p
                          a.getInt("TitleFontSize", 28), TextAnchor::MiddleCenter, ink);
   // The text fills the room between the title and the signature.
   const float contentHeight = size.y - 70 - 120;
-  pane->Content = w::label("Content", root, {0, half - 70 - contentHeight * 0.5f},
-                           {inner, contentHeight}, "", a.getInt("ContentFontSize", 22),
-                           TextAnchor::UpperLeft, ink);
+  pane->Content =
+      w::label("Content", root, {0, half - 70 - contentHeight * 0.5f}, {inner, contentHeight}, "",
+               a.getInt("ContentFontSize", 22), TextAnchor::UpperLeft, ink);
   pane->From = w::label("From", root, {0, -half + 90}, {inner, 40}, "",
                         a.getInt("FromFontSize", 22), TextAnchor::MiddleRight, ink);
-  engine::ui::Button* ads = w::button("AdsButton", root, {0, -half + 35}, {220, 50},
-                                      a.getText("AdsText"),
-                                      a.getColor("AdsColor", {0.85f, 0.45f, 0.2f, 1}), {}, 22);
+  engine::ui::Button* ads =
+      w::button("AdsButton", root, {0, -half + 35}, {220, 50}, a.getText("AdsText"),
+                a.getColor("AdsColor", {0.85f, 0.45f, 0.2f, 1}), {}, 22);
   pane->AdsButton = &ads->gameObject();
   pane->Clear();
   return root;

@@ -25,9 +25,8 @@ engine::GameObject* buildMailBoxButton(engine::GameObject* parent, engine::Vec2 
   engine::GameObject* root = &b->gameObject();
   // A dot with a word on the button's top-right corner.
   const float mark = a.getFloat("MarkSize", 34);
-  engine::GameObject* dot =
-      w::rect("有新消息", root, {size.x * 0.5f - mark * 0.3f, size.y * 0.5f - mark * 0.3f},
-              {mark, mark});
+  engine::GameObject* dot = w::rect(
+      "有新消息", root, {size.x * 0.5f - mark * 0.3f, size.y * 0.5f - mark * 0.3f}, {mark, mark});
   w::box(dot, a.getColor("MarkColor", {0.9f, 0.2f, 0.2f, 1}))->raycastTarget = false;
   w::label("Text", dot, {0, 0}, {mark, mark}, a.getText("MarkText"), 18);
   dot->setActive(false);

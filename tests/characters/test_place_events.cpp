@@ -170,16 +170,16 @@ TEST(PlaceEventRoll, EachModeComesOnByItsRule) {
     bool on;
   };
   const Case cases[] = {
-      {EventMode::Random, 3, 1, 0.29f, true},          // a 30 % chance
-      {EventMode::Random, 3, 1, 0.3f, false},          // the draw must be below it
-      {EventMode::Random, 10, 1, 0.99999994f, true},   // 10: every day
-      {EventMode::Random, 12, 1, 0.99999994f, true},   // more than 10: every day too
-      {EventMode::Random, 0, 1, 0.0f, false},          // 0: never
-      {EventMode::Random, -2, 1, 0.0f, false},         // below 0: never
-      {EventMode::Day, 5, 5, 0, true},                 // on the day of the school year
+      {EventMode::Random, 3, 1, 0.29f, true},         // a 30 % chance
+      {EventMode::Random, 3, 1, 0.3f, false},         // the draw must be below it
+      {EventMode::Random, 10, 1, 0.99999994f, true},  // 10: every day
+      {EventMode::Random, 12, 1, 0.99999994f, true},  // more than 10: every day too
+      {EventMode::Random, 0, 1, 0.0f, false},         // 0: never
+      {EventMode::Random, -2, 1, 0.0f, false},        // below 0: never
+      {EventMode::Day, 5, 5, 0, true},                // on the day of the school year
       {EventMode::Day, 5, 4, 0, false},
       {EventMode::Day, 5, 6, 0, false},
-      {unknown, 10, 1, 0, false},                      // an unknown mode: never, and logged
+      {unknown, 10, 1, 0, false},  // an unknown mode: never, and logged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.value) +
@@ -238,7 +238,8 @@ TEST(PlaceEventQuestions, TodaysEventsByPlaceAndByName) {
       {"湖边", {}, {}},
   };
   FixedDraws none;
-  EventManager::RollPlaceEvents(events->PlaceEventList, 4, none.source(), [](const OriginEmail&) {});
+  EventManager::RollPlaceEvents(events->PlaceEventList, 4, none.source(),
+                                [](const OriginEmail&) {});
 
   // Two places hold an event of the same name: one of them having it on is enough.
   EXPECT_TRUE(events->IsPlaceEventHappenning("篮球赛"));
