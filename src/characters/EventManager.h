@@ -34,9 +34,9 @@ class EventManager : public engine::Component {
   // the section (logged) the world has no place events.
   void LoadPlaceEvents();
   // The places and their events of one world's section. A value the game cannot use is logged
-  // with the place and event it belongs to and read as the Part of the event that stays
-  // harmless: an unknown mode never comes on, a bad number is 0, an unknown e-mail type goes
-  // at the next day pass, a flag that is neither True nor False is false.
+  // with the place and event it belongs to and read as one that does no harm: an unknown mode
+  // never comes on, a bad number is 0, an unknown e-mail type goes at the next day pass, a
+  // flag that is neither True nor False is false.
   static std::vector<PlaceEvent> ReadPlaceEvents(pugi::xml_node section);
 
   // The roll behind CheckAllPlaceEvent, for a day of the school year, with `draw` giving

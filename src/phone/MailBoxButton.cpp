@@ -7,7 +7,7 @@
 
 namespace game {
 
-void MailBoxButton::update() {
+void MailBoxButton::ShowMark() {
   if (!有新消息) return;
   const bool unread =
       InteractiveManager::Instance && InteractiveManager::Instance->CheckUnreadMail();

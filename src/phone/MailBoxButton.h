@@ -17,7 +17,11 @@ class MailBoxButton : public engine::Component {
  public:
   engine::Handle<engine::GameObject> 有新消息;
 
-  void update() override;
+  void onEnable() override { ShowMark(); }
+  void update() override { ShowMark(); }
+
+ private:
+  void ShowMark();
 };
 
 // The button under `parent`, centred at `pos`, running `onClick`.

@@ -126,7 +126,9 @@ class MailBoxWindowTest : public testing::CoreWorld {
 
 TEST_F(MailBoxWindowTest, OpeningListsTheBoxInOrderWithTheUnreadDotsAndAnEmptyPane) {
   Fill();
-  rt.step();
+  // The computer shows the mark as soon as it is shown, and every frame after.
+  computer->setActive(false);
+  computer->setActive(true);
   EXPECT_TRUE(UnreadMark()->activeSelf());
   EmailPanel* w = Open();
   EXPECT_EQ(played("Sounds/按钮2"), 1);
