@@ -26,7 +26,11 @@ inline Character personAt(const std::string& name, const std::string& place) {
 inline PlaceEvent eventsOnToday(const std::string& place, const std::vector<std::string>& names) {
   PlaceEvent p;
   p.PlaceName = place;
-  for (const std::string& n : names) p.CurrentActiveEvent.push_back({n});
+  for (const std::string& n : names) {
+    EventInfo e;
+    e.EventName = n;
+    p.CurrentActiveEvent.push_back(e);
+  }
   p.EventInfoList = p.CurrentActiveEvent;
   return p;
 }

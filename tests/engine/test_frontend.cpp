@@ -556,6 +556,17 @@ TEST(RendererChoice, RealWindowsChooseTheirRenderer) {
       setenv("SDL_RENDER_DRIVER", c.envDriver, 1);
     else
       unsetenv("SDL_RENDER_DRIVER");
+    // A private server on a loaded machine can be slow to take a connection: the choice is
+    // what is tested here, not the server, so wait for it a little and skip if it went away.
+    bool reachable = false;
+    for (int i = 0; i < 20 && !reachable; ++i) {
+      reachable = SDL_VideoInit("x11") == 0;
+      if (reachable)
+        SDL_VideoQuit();
+      else
+        SDL_Delay(100);
+    }
+    if (!reachable) GTEST_SKIP() << "the private X server takes no connection";
     Log::startCapture();
     Runtime rt;
     Frontend fe;

@@ -335,9 +335,7 @@ TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
     // says.
     subjects->SemesterSubjectList = {testing::subjectAt("高等数学", 60)};
     subjects->SelectCourseThisSemester.assign(c.notPassed, testing::subjectAt("选修", 59.5f));
-    EmailInBox readMail;
-    readMail.EmailIsCheck = true;
-    hub->mailBox.MyEmailList = {readMail};
+    hub->mailBox.MyEmailList = {std::make_shared<EmailInBox>(EmailInBox{{}, true})};
     if (c.mail) hub->mailBox.SendEmail({});
     // Unread chat messages are the hub's today's messages.
     WeChatMessage read;

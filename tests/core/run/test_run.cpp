@@ -259,8 +259,14 @@ TEST_F(LoadTest, AfterALoadThePlaceEventsRollAtATenthAndTheReturnLineAtAFifth) {
   EXPECT_FALSE(engine::Log::contains(rolled));
   stepSeconds(0.08f);
   EXPECT_FALSE(engine::Log::contains(rolled));
+  EXPECT_TRUE(hub->mailBox.MyEmailList.empty());  // e-mails are not saved
   stepSeconds(0.04f);
   EXPECT_TRUE(engine::Log::contains(rolled));
+  // The day's e-mails arrive again, unread: day 5 has the basketball league.
+  bool league = false;
+  for (const auto& e : hub->mailBox.MyEmailList)
+    league |= e->email.Title == "院系篮球联赛今日开打" && !e->EmailIsCheck;
+  EXPECT_TRUE(league);
   EXPECT_FALSE(engine::Log::contains(kReturnLine));
   stepSeconds(0.1f);
   EXPECT_TRUE(engine::Log::contains(kReturnLine));

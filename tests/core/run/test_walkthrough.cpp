@@ -196,3 +196,65 @@ TEST_F(WalkthroughTest, APlayerWhoSpentEveryPointAwayStillGetsHomeToBed) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(saved(dir));
 }
+
+namespace {
+
+// Where the mail box's row of an e-mail stands in a dump of the object tree: whether a row of
+// that title is there, and whether its unread dot is shown.
+struct MailRow {
+  bool present = false;
+  bool unreadDot = false;
+};
+MailRow FindMailRow(const std::filesystem::path& dump, const std::string& title) {
+  std::ifstream in(dump);
+  const std::string tree((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  MailRow row;
+  const size_t at = tree.find("\"text\":\"" + title + "。。。\"");
+  if (at == std::string::npos) return row;
+  row.present = true;
+  const std::string dot = "\"name\":\"IsCheckPiont\",\"active\":";
+  const size_t d = tree.find(dot, at);
+  row.unreadDot = d != std::string::npos && tree.compare(d + dot.size(), 4, "true") == 0;
+  return row;
+}
+
+}  // namespace
+
+// A day pass brings the club fair's e-mail; the desk's computer says there is unread mail; the
+// mail box lists it with its dot until it is opened, which shows it and marks it read; the
+// next day pass removes it, since it goes once read.
+TEST_F(WalkthroughTest, AnEventsMailArrivesIsReadOnTheComputerAndLeavesAtTheNextDayPass) {
+  continueInto("Pipi");
+  const std::string title = "社团招新，今天一整天";
+  const std::filesystem::path arrivedDump = dir / "arrived.json", readDump = dir / "read.json",
+                              nextDayDump = dir / "next.json";
+  const std::string toBed =
+      "click 离开书桌\nframes 60\n"
+      "click MyBed\nframes 240\nclick MyBed\nframes 40\n"
+      "click 睡觉\nframes 60\ntap 640 660\nframes 120\n";
+  const std::string openMail = "click 电脑\nframes 40\nclick 邮箱\nframes 30\n";
+  std::string script = "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n";
+  script += toBed;
+  script += "expect-text DayText Day2\nexpect-text Computer 有未读邮件。\n";
+  script += openMail + "dump-tree " + arrivedDump.string() + "\n";
+  script += "click " + title + "。。。\nframes 10\n";
+  script += "expect-text Content 四十多个社团今天在学生活动中心摆摊招新\n";
+  script += "expect-text From 校团委 社团管理部\nexpect-inactive AdsButton\n";
+  script += "dump-tree " + readDump.string() + "\n";
+  script += "click CloseEmailBox\nframes 30\nclick CloseButton\nframes 30\n";
+  script += toBed;
+  script += "expect-text DayText Day3\n";
+  script += openMail + "dump-tree " + nextDayDump.string() + "\n";
+  PlayResult r = play(script, dir.string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  const MailRow arrived = FindMailRow(arrivedDump, title);
+  EXPECT_TRUE(arrived.present);
+  EXPECT_TRUE(arrived.unreadDot);
+  const MailRow opened = FindMailRow(readDump, title);
+  EXPECT_TRUE(opened.present);
+  EXPECT_FALSE(opened.unreadDot);
+  EXPECT_FALSE(FindMailRow(nextDayDump, title).present);
+  // The next day's own event, the canteen's tasting on day 3, has sent its e-mail.
+  EXPECT_TRUE(FindMailRow(nextDayDump, "食堂新菜等你来尝").present);
+}

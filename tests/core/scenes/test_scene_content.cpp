@@ -146,6 +146,27 @@ TEST_P(WorldContent, TheProtagonistArrivesClearOfEveryLabel) {
   }
 }
 
+// A tap serves only the first label it hits, so a label whose area another one overlaps could
+// be unreachable: every label, the desk and the bed keep their areas apart.
+TEST_P(WorldContent, NoTwoLabelsOfAPlaceOverlap) {
+  std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
+  ASSERT_TRUE(d);
+  for (const PlaceData& p : d->Places) {
+    std::vector<std::pair<std::string, AreaData>> areas;
+    for (const LabelData& l : p.Labels) areas.push_back({l.Name, {l.Position, l.TriggerSize}});
+    if (p.Desk) areas.push_back({"MyTable", *p.Desk});
+    if (p.Bed) areas.push_back({"MyBed", *p.Bed});
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const AreaData& a = areas[i].second;
+        const AreaData& b = areas[j].second;
+        const float gap = std::abs(a.position.x - b.position.x) - (a.size.x + b.size.x) / 2;
+        EXPECT_GE(gap, 0) << p.PlaceName << ": " << areas[i].first << " at x = " << a.position.x
+                          << " overlaps " << areas[j].first << " at x = " << b.position.x;
+      }
+  }
+}
+
 TEST_P(WorldContent, EveryPlaceHasOneMapIconAndEveryIconAPlace) {
   std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
   ASSERT_TRUE(d);
