@@ -50,6 +50,17 @@ def write(name, selector, data):
     (CORPUS / name).write_bytes(bytes([selector]) + data)
 
 
+def text(s):
+    data = s.encode()
+    return struct.pack("<Q", len(data)) + data
+
+
+def make_up_item(name, kind, level, words, effect, cost):
+    """One owned make-up item as the hub's record holds it (CosmeticClass)."""
+    return (text(name) + b"\x01" + struct.pack("<ii", kind, level) + text(words)
+            + struct.pack("<ii", effect, cost))
+
+
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "campus")
     CORPUS.mkdir(parents=True, exist_ok=True)
@@ -71,6 +82,14 @@ def main():
     write("character-payload-bool-2", 7, struct.pack("<Q", 0) + b"\x02" + struct.pack("<Q", 0))
     day = (CORPUS / "gamesave-payload").read_bytes()[1:]
     write("gamesave-payload-day-out-of-range", 5, day[:12] + struct.pack("<i", -2030043134) + day[16:])
+    # The hub's record ends with the make-up items owned; the day played owns none.
+    hub = (CORPUS / "intera-payload").read_bytes()[1:]
+    assert hub.endswith(struct.pack("<Q", 0))
+    items = [make_up_item("魅可", 0, 1, "这支口红是入学前妈妈送的。", 2, 8),
+             make_up_item("白桃乌龙香水", 3, 2, "甜甜的。", 3, 8)]
+    write("intera-payload-make-up", 9, hub[:-8] + struct.pack("<Q", len(items)) + b"".join(items))
+    write("intera-payload-make-up-fifth-type", 9,
+          hub[:-8] + struct.pack("<Q", 1) + make_up_item("粉底", 4, 1, "", 1, 1))
     write("settings-damaged-flag", 10, b"i\x7ft\t\xe6\x9c\x89\xe5\xad\x98\xe6\xa1\xa33.0\t1x\n")
     write("scene-huge-points", 11, "<Scene><World WhosWorld='Pipi'/><MapApp><Icon PlaceName='宿舍' "
           "PointX='-2147483648'/><Icon PlaceName='酒吧' PointX='3.4e38'/></MapApp></Scene>"

@@ -16,6 +16,7 @@ float floatAttribute(pugi::xml_node node, const char* name, float def, std::stri
                      float min = -kContentLimit, float max = kContentLimit);
 int intAttribute(pugi::xml_node node, const char* name, int def, std::string_view where,
                  int min = -kContentIntLimit, int max = kContentIntLimit);
+
 // The same for a number written as an element's text ("<Rate>0.3</Rate>"), surrounding white
 // space allowed. A missing element, like a malformed number, gives the default with a warning:
 // such numbers are required where they stand.

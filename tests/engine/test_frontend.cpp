@@ -502,7 +502,9 @@ TEST(RendererChoice, RealWindowsChooseTheirRenderer) {
   std::filesystem::create_directories(dir / "card");
   std::ofstream(dir / "card" / "renderD128");
   const std::string displayFile = (dir / "display").string();
-  const std::string cmd = "Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>'" +
+  // -noreset: the server would otherwise reset each time its last window closes, and the next
+  // case's window could find it in the middle of that.
+  const std::string cmd = "Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>'" +
                           displayFile + "' >/dev/null 2>&1 & echo $!";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);
@@ -556,17 +558,6 @@ TEST(RendererChoice, RealWindowsChooseTheirRenderer) {
       setenv("SDL_RENDER_DRIVER", c.envDriver, 1);
     else
       unsetenv("SDL_RENDER_DRIVER");
-    // A private server on a loaded machine can be slow to take a connection: the choice is
-    // what is tested here, not the server, so wait for it a little and skip if it went away.
-    bool reachable = false;
-    for (int i = 0; i < 20 && !reachable; ++i) {
-      reachable = SDL_VideoInit("x11") == 0;
-      if (reachable)
-        SDL_VideoQuit();
-      else
-        SDL_Delay(100);
-    }
-    if (!reachable) GTEST_SKIP() << "the private X server takes no connection";
     Log::startCapture();
     Runtime rt;
     Frontend fe;

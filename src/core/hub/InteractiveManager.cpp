@@ -519,7 +519,7 @@ void InteractiveManager::初始化() {
   WeChatMessageDayPass();
   SelectTodayVideo();
   library.篮球赛胜率 = LibraryRecord::Starting篮球赛胜率;
-  LoadCosmetic();
+  LoadCosmetic(MakeUp::Start::NewGame);
 }
 
 bool InteractiveManager::SaveDate() {
@@ -530,18 +530,25 @@ bool InteractiveManager::SaveDate() {
   record.篮球赛胜率 = library.篮球赛胜率;
   record.CurrentWinRate = rankedGame.WinRate;
   record.CurrentWinPoint = rankedGame.WinPoint;
+  record.MyCosmetics = makeUp.MyCosmetics;
   return engine::SaveFile::write(engine::Files::persistentPath() + kSaveFile, record);
 }
 
 void InteractiveManager::LoadGame() {
   const std::string path = engine::Files::persistentPath() + kSaveFile;
-  if (!engine::Files::exists(path)) return;
+  // The make-up catalogue is content, not saved state: without it the items that goods and
+  // bonds hand out later would be lost, so it is read even when the record is not.
+  if (!engine::Files::exists(path)) {
+    LoadCosmetic(MakeUp::Start::Load);
+    return;
+  }
   std::optional<InteractiveManagerDateSaver> record =
       engine::SaveFile::read<InteractiveManagerDateSaver>(path);
   if (!record) {
     engine::Log::warning(
         "InteractiveManager: the saved hub could not be read; the starting "
         "values stay");
+    LoadCosmetic(MakeUp::Start::Load);
     return;
   }
   LoadMailList(record->MailistName);
@@ -550,11 +557,12 @@ void InteractiveManager::LoadGame() {
   library.篮球赛胜率 = record->篮球赛胜率;
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;
+  makeUp.MyCosmetics = record->MyCosmetics;
   SetLOLRank_WinPointList();
   DeterminLolRank();
   WeChatMessageDayPass();
   SentProjectIncomeMessageByLoad();
-  LoadCosmetic();
+  LoadCosmetic(MakeUp::Start::Load);
 }
 
 void InteractiveManager::MailListAdd(const Character& character) {

@@ -180,7 +180,7 @@ class InteractiveManager : public engine::Component {
   void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(); }
   void SentProjectIncomeMessageVocation() { codingProjects.SentProjectIncomeMessageVocation(); }
   void 胜率提高AndDontTalk(int value) { library.胜率提高AndDontTalk(value); }
-  void LoadCosmetic() { makeUp.LoadCosmetic(); }
+  void LoadCosmetic(MakeUp::Start start) { makeUp.LoadCosmetic(start); }
   void BuyCosmetic(const std::string& name) { makeUp.BuyCosmetic(name); }
 
   // The lines of the new school year's start, by world and by whether it is the last year.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "characters/CharacterManager.h"
+#include "characters/CosmeticPanelBuilder.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
 #include "core/calendar/Timer.h"
@@ -199,6 +200,13 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
   hub->settingPanel = buildSettingPanel(canvas);
+
+  // The third world's make-up: its button beside the phone, under the desk like the other
+  // buttons of the world, and its panel over the desk.
+  if (data.WhosWorld == MainCharacterName::Feifei) {
+    buildCosmeticButton(canvas)->setSiblingIndex(desk->siblingIndex());
+    hub->cosmeticPanel = buildCosmeticPanel(canvas);
+  }
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();
 
