@@ -124,19 +124,21 @@ engine::GameObject* buildTencentVideo(engine::GameObject* parent) {
     const char* button;
     std::string title;
     std::string caption;
+    int cost;
     void (TencentVideo::*watch)();
     float x;
   };
   const Card cards[] = {
       {"VarietyShow", "看综艺", a.getText("VarietyTitle"), a.getText("VarietyButton"),
-       &TencentVideo::看综艺, -cardSize.x * 0.5f - 30},
-      {"Drama", "看韩剧", a.getText("DramaTitle"), a.getText("DramaButton"), &TencentVideo::看韩剧,
-       cardSize.x * 0.5f + 30},
+       kVariety.cost, &TencentVideo::看综艺, -cardSize.x * 0.5f - 30},
+      {"Drama", "看韩剧", a.getText("DramaTitle"), a.getText("DramaButton"), kDrama.cost,
+       &TencentVideo::看韩剧, cardSize.x * 0.5f + 30},
   };
   for (const Card& c : cards) {
     GameObject* card = w::rect(c.name, root, {c.x, -40}, cardSize);
     w::box(card, a.getColor("CardColor", {0.2f, 0.22f, 0.3f, 1}));
     w::label("Title", card, {0, cardSize.y * 0.5f - 60}, {cardSize.x - 40, 80}, c.title, 30);
+    w::label("Cost", card, {0, 0}, {cardSize.x - 40, 50}, std::to_string(c.cost) + "行动力", 24);
     w::button(c.button, card, {0, -cardSize.y * 0.5f + 70}, {260, 80}, c.caption, buttonColor,
               [h, watch = c.watch] {
                 if (h) (h.get()->*watch)();
