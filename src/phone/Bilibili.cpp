@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "phone/AppWindow.h"
 #include "phone/BiliBiliVideo.h"
 #include "phone/Video.h"
 #include "phone/VideoEffects.h"
@@ -93,16 +94,13 @@ engine::GameObject* buildBilibili(engine::GameObject* parent) {
   using engine::GameObject;
   const Authored& a = Authored::get("Bilibili");
   const engine::Vec2 size{a.getFloat("Width", 1120), a.getFloat("Height", 640)};
-  GameObject* root = w::rect(Bilibili::kTemplateName, parent, {0, 0}, size);
+  GameObject* root =
+      buildAppWindow(Bilibili::kTemplateName, parent,
+                     {size, a.getColor("Background", {0.96f, 0.95f, 0.97f, 1}),
+                      a.getColor("BarColor", {0.98f, 0.55f, 0.68f, 1}), a.getText("TitleText"),
+                      a.getText("CloseText"), a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1})});
   root->setActive(false);  // filled as it is first shown
-  w::box(root, a.getColor("Background", {0.96f, 0.95f, 0.97f, 1}));
-  const float barY = size.y * 0.5f - 40;
-  GameObject* bar = w::rect("TitleBar", root, {0, barY}, {size.x, 80});
-  w::box(bar, a.getColor("BarColor", {0.98f, 0.55f, 0.68f, 1}));
-  w::label("Title", bar, {-size.x * 0.5f + 170, 0}, {300, 60}, a.getText("TitleText"), 32);
-  // The phone that opens the window wires what its close button closes.
-  w::button("CloseApp", bar, {size.x * 0.5f - 90, 0}, {140, 56}, a.getText("CloseText"),
-            a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));
+  const float barY = (size.y - kAppTitleBarHeight) * 0.5f;
 
   const engine::Vec2 tileSize{a.getFloat("TileWidth", 520), a.getFloat("TileHeight", 260)};
   const engine::Vec2 pictureSize{a.getFloat("PictureWidth", 320), a.getFloat("PictureHeight", 180)};
@@ -111,7 +109,8 @@ engine::GameObject* buildBilibili(engine::GameObject* parent) {
   std::vector<engine::Handle<BiliBiliVideo>> tiles;
   for (int i = 0; i < 4; ++i) {
     const float x = (i % 2 == 0 ? -1 : 1) * (tileSize.x + gap) * 0.5f;
-    const float y = barY - 40 - gap - tileSize.y * 0.5f - (i / 2) * (tileSize.y + gap);
+    const float y =
+        barY - kAppTitleBarHeight * 0.5f - gap - tileSize.y * 0.5f - (i / 2) * (tileSize.y + gap);
     GameObject* o = w::rect("BiliBiliVideo" + std::to_string(i), root, {x, y}, tileSize);
     w::box(o, a.getColor("TileColor", {1, 1, 1, 1}));
     auto* tile = o->addComponent<BiliBiliVideo>();

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "phone/AppWindow.h"
 #include "phone/VideoEffects.h"
 
 namespace game {
@@ -104,15 +105,13 @@ engine::GameObject* buildTencentVideo(engine::GameObject* parent) {
   namespace w = widgets;
   using engine::GameObject;
   const Authored& a = Authored::get("TencentVideo");
-  const engine::Vec2 size{a.getFloat("Width", 1120), a.getFloat("Height", 640)};
-  GameObject* root = w::rect(TencentVideo::kTemplateName, parent, {0, 0}, size);
-  w::box(root, a.getColor("Background", {0.12f, 0.13f, 0.18f, 1}));
-  const float barY = size.y * 0.5f - 40;
-  GameObject* bar = w::rect("TitleBar", root, {0, barY}, {size.x, 80});
-  w::box(bar, a.getColor("BarColor", {0.95f, 0.5f, 0.2f, 1}));
-  w::label("Title", bar, {-size.x * 0.5f + 170, 0}, {300, 60}, a.getText("TitleText"), 32);
-  w::button("CloseApp", bar, {size.x * 0.5f - 90, 0}, {140, 56}, a.getText("CloseText"),
-            a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1}));
+  GameObject* root = buildAppWindow(TencentVideo::kTemplateName, parent,
+                                    {{a.getFloat("Width", 1120), a.getFloat("Height", 640)},
+                                     a.getColor("Background", {0.12f, 0.13f, 0.18f, 1}),
+                                     a.getColor("BarColor", {0.95f, 0.5f, 0.2f, 1}),
+                                     a.getText("TitleText"),
+                                     a.getText("CloseText"),
+                                     a.getColor("CloseColor", {0.6f, 0.3f, 0.3f, 1})});
 
   auto* app = root->addComponent<TencentVideo>();
   engine::Handle<TencentVideo> h(app);

@@ -4,8 +4,6 @@
 // again, go to bed, and find four new videos the next day, as the day's save holds them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,28 +15,15 @@
 
 #include "core/hub/InteractiveSaver.h"
 #include "engine/SaveFile.h"
+#include "support/PlayScript.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-struct PlayResult {
-  int exitCode = -1;
-  std::string output;
-};
+using testing_support::PlayResult;
 
 PlayResult play(const std::string& script, const std::string& dataDir) {
-  const std::string path = dataDir + "/script.txt";
-  std::ofstream(path) << script;
-  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 23 --data-dir '" +
-                          dataDir + "' --script '" + path + "' 2>&1";
-  PlayResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::playScript(script, dataDir, 23);
 }
 
 std::string readFile(const std::filesystem::path& file) {

@@ -2,35 +2,20 @@
 // the desk and its refusal, walking, the map, the bed and the day's save, then Continue.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "support/PlayScript.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-struct PlayResult {
-  int exitCode = -1;
-  std::string output;
-};
+using testing_support::PlayResult;
 
 PlayResult play(const std::string& script, const std::string& dataDir) {
-  const std::string path = dataDir + "/script.txt";
-  std::ofstream(path) << script;
-  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 11 --data-dir '" +
-                          dataDir + "' --script '" + path + "' 2>&1";
-  PlayResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::playScript(script, dataDir, 11);
 }
 
 // Taps through the cover's intro texts, away from the desk's things.
