@@ -18,6 +18,7 @@
 #include "phone/AppWindow.h"
 #include "phone/BiliBiliVideo.h"
 #include "phone/Video.h"
+#include "phone/VideoCatalogue.h"
 #include "phone/VideoEffects.h"
 
 namespace game {
@@ -107,7 +108,7 @@ engine::GameObject* buildBilibili(engine::GameObject* parent) {
   const engine::Color ink = a.getColor("TextColor", {0.2f, 0.2f, 0.25f, 1});
   const float gap = 20;
   std::vector<engine::Handle<BiliBiliVideo>> tiles;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < VideoCatalogue::kTodayCount; ++i) {
     const float x = (i % 2 == 0 ? -1 : 1) * (tileSize.x + gap) * 0.5f;
     const float y =
         barY - kAppTitleBarHeight * 0.5f - gap - tileSize.y * 0.5f - (i / 2) * (tileSize.y + gap);
