@@ -527,6 +527,8 @@ bool InteractiveManager::SaveDate() {
   record.MailistName = contacts.MailListNames;
   record.RecieveMailFirstSentenceList = contacts.ReceivedMessagesFirstSentence;
   record.CharacterThatHaveCompress = contacts.CharacterThatHaveCompress;
+  record.VideoList = videos.VideoList;
+  record.displayvideoList = videos.displayVideoList;
   record.篮球赛胜率 = library.篮球赛胜率;
   record.CurrentWinRate = rankedGame.WinRate;
   record.CurrentWinPoint = rankedGame.WinPoint;
@@ -535,6 +537,11 @@ bool InteractiveManager::SaveDate() {
 }
 
 void InteractiveManager::LoadGame() {
+  TakeOverSavedRecord();
+  videos.EnsureCatalogueAfterLoad();
+}
+
+void InteractiveManager::TakeOverSavedRecord() {
   const std::string path = engine::Files::persistentPath() + kSaveFile;
   // The make-up catalogue is content, not saved state: without it the items that goods and
   // bonds hand out later would be lost, so it is read even when the record is not.
@@ -554,6 +561,8 @@ void InteractiveManager::LoadGame() {
   LoadMailList(record->MailistName);
   contacts.ReceivedMessagesFirstSentence = record->RecieveMailFirstSentenceList;
   contacts.CharacterThatHaveCompress = record->CharacterThatHaveCompress;
+  videos.VideoList = record->VideoList;
+  videos.displayVideoList = record->displayvideoList;
   library.篮球赛胜率 = record->篮球赛胜率;
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;

@@ -157,7 +157,8 @@ class InteractiveManager : public engine::Component {
   void 初始化();
   // Writes the record, replacing the file; false (logged) when it could not be written.
   bool SaveDate();
-  // Takes the saved record over when the file exists and reads back whole.
+  // Takes the saved record over when the file exists and reads back whole. A load that
+  // brought no video catalogue reads it anew (VideoCatalogue::EnsureCatalogueAfterLoad).
   void LoadGame();
   // Grants the goods unlocked by rewarded videos and not yet owned.
   void CheckGift() { goods.CheckGift(); }
@@ -211,6 +212,8 @@ class InteractiveManager : public engine::Component {
   void ShowPhone();
   void ClosePhone();
   void SlideStudentCardOut();
+
+  void TakeOverSavedRecord();
 
   // Taps on the world, when nothing holds them back.
   void RouteTap();

@@ -41,6 +41,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "phone/PhonePanel.h"
+#include "phone/VideoApps.h"
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
 #include "studies/SubjectManager.h"
@@ -185,6 +186,9 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   makeIconButton(phoneReminder, captions.getText("PhoneText"), 24, [] {
     if (InteractiveManager::Instance) InteractiveManager::Instance->OpenMap();
   });
+  // The phone's home screen with the icons of its apps.
+  hubButton(canvas, "HomeScreenButton", {430, -200}, captions.getText("HomeScreenText"),
+            Color{0.3f, 0.45f, 0.6f, 1}, &InteractiveManager::OpenWeChat);
 
   // The panels of the hub, over the world and the status bars, in this order.
   GameObject* desk = buildMyTablePanel(canvas);
@@ -197,6 +201,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   auto* phonePanel = buildPhonePanel(canvas)->getComponent<PhonePanel>();
   hub->phonePanel = phonePanel;
   registerMapApp(*phonePanel, data.Map);
+  registerVideoApps(*phonePanel, data.WhosWorld);
 
   hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
   hub->settingPanel = buildSettingPanel(canvas);

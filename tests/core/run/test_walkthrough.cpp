@@ -2,8 +2,6 @@
 // the desk and its refusal, walking, the map, the bed and the day's save, then Continue.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
