@@ -40,6 +40,8 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "phone/PhonePanel.h"
+#include "platform/AdsBox.h"
+#include "platform/AdvertEntries.h"
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
 #include "studies/SubjectManager.h"
@@ -159,6 +161,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   barPlace.localScale = {0.6f, 0.6f};
   barPlace.anchorMin = barPlace.anchorMax = barPlace.pivot = {0, 1};
   barPlace.anchoredPosition = {16, -72};
+  addAdsOfferButtons(barRow);
 
   // The channel label; the game manager shows it in the ForTamsel channel only.
   engine::ui::Text* channel =
@@ -184,6 +187,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   makeIconButton(phoneReminder, captions.getText("PhoneText"), 24, [] {
     if (InteractiveManager::Instance) InteractiveManager::Instance->OpenMap();
   });
+  buildVideoButton(canvas);
 
   // The panels of the hub, over the world and the status bars, in this order.
   GameObject* desk = buildMyTablePanel(canvas);
@@ -199,6 +203,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
   hub->settingPanel = buildSettingPanel(canvas);
+  hub->AdsPanel = buildAdsBox(canvas);
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();
 
