@@ -188,7 +188,9 @@ TEST_F(StatusDisplaysTest, AdOfferOpensForTheThreeOfferBarsOnly) {
     box->RewardText->text.clear();
     row->find(c.bar)->getComponent<DisplayBar>()->ShowAdsPanel();
     EXPECT_EQ(box->RewardText->text, c.offer ? AdsBox::RewardLine(*c.offer) : "");
-    if (c.offer) EXPECT_EQ(box->adsBoxType, *c.offer);
+    if (c.offer) {
+      EXPECT_EQ(box->adsBoxType, *c.offer);
+    }
     EXPECT_EQ(hub->IsUIOperating, c.offer.has_value());
   }
 }
