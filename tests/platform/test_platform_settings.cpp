@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kToken = "Ab3dEf6hIj9lMn2pQr5tUv8xYz1bCd4fGh7jKl0n";  // 40
 constexpr const char* kKey = "0123456789abcdef0123456789ABCDEF";            // 32
+constexpr const char* kTooLong =
+    "a1234567890123456789012345678901234567890123456789012345678901234";  // 65
 
 // The two variables set for one test and cleared after it.
 struct Environment {
@@ -74,7 +76,7 @@ TEST(PlatformSettings, EachValueMustHaveItsServicesForm) {
       {PlatformSettings::IsPlainIdentifier, "rewarded-video", true},
       {PlatformSettings::IsPlainIdentifier, "", false},
       {PlatformSettings::IsPlainIdentifier, "two words", false},
-      {PlatformSettings::IsPlainIdentifier, std::string(65, 'a').c_str(), false},
+      {PlatformSettings::IsPlainIdentifier, kTooLong, false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.check(c.value), c.ok) << c.value;
 }
