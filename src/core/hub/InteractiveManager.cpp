@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
+#include "platform/AdsBox.h"
 #include "studies/ThesisDefense.h"
 
 namespace game {
@@ -371,8 +372,13 @@ void InteractiveManager::SlideStudentCardOut() {
 }
 
 void InteractiveManager::OpenAdsPanel(int adsBoxType) {
-  // The offer itself is filled by the ad box when advertising comes.
-  engine::Log::info("InteractiveManager: the ad box offers type " + std::to_string(adsBoxType));
+  if (adsBoxType < static_cast<int>(AdsBoxType::行动力) ||
+      adsBoxType > static_cast<int>(AdsBoxType::现金)) {
+    engine::Log::warning("SomethingWrong: no ad offer of type " + std::to_string(adsBoxType));
+    return;
+  }
+  if (AdsBox* box = AdsPanel ? AdsPanel->getComponent<AdsBox>() : nullptr)
+    box->SetAdsBox(static_cast<AdsBoxType>(adsBoxType));
   Open(kAds);
 }
 

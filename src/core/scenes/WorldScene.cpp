@@ -42,6 +42,8 @@
 #include "engine/ui/Text.h"
 #include "phone/PhonePanel.h"
 #include "phone/VideoApps.h"
+#include "platform/AdsBox.h"
+#include "platform/AdvertEntries.h"
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
 #include "studies/SubjectManager.h"
@@ -161,6 +163,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   barPlace.localScale = {0.6f, 0.6f};
   barPlace.anchorMin = barPlace.anchorMax = barPlace.pivot = {0, 1};
   barPlace.anchoredPosition = {16, -72};
+  addAdsOfferButtons(barRow);
 
   // The channel label; the game manager shows it in the ForTamsel channel only.
   engine::ui::Text* channel =
@@ -189,6 +192,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   // The phone's home screen with the icons of its apps.
   hubButton(canvas, "HomeScreenButton", {430, -200}, captions.getText("HomeScreenText"),
             Color{0.3f, 0.45f, 0.6f, 1}, &InteractiveManager::OpenWeChat);
+  buildVideoButton(canvas);
 
   // The panels of the hub, over the world and the status bars, in this order.
   GameObject* desk = buildMyTablePanel(canvas);
@@ -205,6 +209,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
   hub->settingPanel = buildSettingPanel(canvas);
+  hub->AdsPanel = buildAdsBox(canvas);
 
   // The third world's make-up: its button beside the phone, under the desk like the other
   // buttons of the world, and its panel over the desk.

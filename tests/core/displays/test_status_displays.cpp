@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/AdsBox.h"
 #include "studies/SubjectManager.h"
 #include "support/TempDataFolder.h"
 
@@ -173,7 +174,9 @@ TEST_F(StatusDisplaysTest, AdOfferOpensForTheThreeOfferBarsOnly) {
   GameObject* row = buildStatusBars(
       canvas,
       {{"Happiness", "心情"}, {"ActionPoint", "体力"}, {"Health", "健康"}, {"Hunger", "饥饿"}});
-  // The hub opens the box and holds world taps back meanwhile.
+  hub->AdsPanel = buildAdsBox(canvas);
+  auto* box = hub->AdsPanel->getComponent<AdsBox>();
+  // The hub opens the box with the bar's offer and holds world taps back meanwhile.
   struct Case {
     const char* bar;
     std::optional<AdsBoxType> offer;
@@ -182,14 +185,12 @@ TEST_F(StatusDisplaysTest, AdOfferOpensForTheThreeOfferBarsOnly) {
                  Case{"Health", AdsBoxType::健康}, Case{"Hunger", std::nullopt}}) {
     SCOPED_TRACE(c.bar);
     hub->IsUIOperating = false;
-    engine::Log::startCapture();
+    box->RewardText->text.clear();
     row->find(c.bar)->getComponent<DisplayBar>()->ShowAdsPanel();
-    const bool offered = engine::Log::contains("offers type");
-    const bool asked = c.offer && engine::Log::contains("offers type " +
-                                                        std::to_string(static_cast<int>(*c.offer)));
-    engine::Log::stopCapture();
-    EXPECT_EQ(offered, c.offer.has_value());
-    EXPECT_EQ(asked, c.offer.has_value());
+    EXPECT_EQ(box->RewardText->text, c.offer ? AdsBox::RewardLine(*c.offer) : "");
+    if (c.offer) {
+      EXPECT_EQ(box->adsBoxType, *c.offer);
+    }
     EXPECT_EQ(hub->IsUIOperating, c.offer.has_value());
   }
 }
