@@ -83,13 +83,14 @@ TEST(VideoWalkthrough, WatchTodaysVideoSeeWhatItGivesSleepAndFindNewVideos) {
           "dump-tree " +
           d +
           "/watched.json\n"
-          // The protagonist's words, read with a tap a sentence; then the event.
-          "wait 3\ntap 20 10\nframes 60\ntap 20 10\nframes 60\n"
+          // The protagonist's words, read with a tap a sentence; then the event pop-up, which
+          // types its text and the gains before a tap closes it (taps while it types do nothing).
+          "wait 3\ntap 20 10\nframes 60\ntap 20 10\nwait 3\n"
           "expect-text * 你看了一条质量\n"
           "dump-tree " +
           d +
           "/told.json\n"
-          "tap 20 10\nframes 30\ntap 20 10\nframes 60\n"
+          "tap 20 10\nframes 60\n"
           // The same video again: only the protagonist's words.
           "click BiliBiliVideo0\nframes 90\n"
           "expect-text * 这个视频今天看过了呀，再看就没有意思了。\n"
