@@ -31,6 +31,12 @@ void DialogueManager::SayWordAndEventOccur(const std::string& text, const std::s
     engine::Log::warning("DialogueManager: no message service for the event \"" + eventText + "\"");
 }
 
+void DialogueManager::SayFinishStudy(std::string burdenStatName,
+                                     std::vector<std::shared_ptr<Subject>> finished) {
+  engine::Log::info("DialogueManager: the study of the day ends (" + burdenStatName + ", " +
+                    std::to_string(finished.size()) + " subjects mastered)");
+}
+
 void DialogueManager::Show(const std::string& text) {
   engine::Log::info("protagonist says: " + text);
   if (!gameObject().transform().isRect()) return;  // no interface to show it on

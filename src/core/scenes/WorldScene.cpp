@@ -39,9 +39,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
+#include "phone/TitledWindows.h"
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
+#include "studies/MyBooks.h"
 #include "studies/SubjectManager.h"
 
 namespace game {
@@ -185,6 +188,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   GameObject* desk = buildMyTablePanel(canvas);
   hub->MyTablePanel = desk;
   gm->myTable = desk->getComponent<MyTablePanel>();
+  // The desk computer's programs, each registered by the subsystem it belongs to.
+  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
+    registerTitledPrograms(*computer);
+  hub->MyBookPanel = buildMyBookPanel(canvas);
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
 
@@ -192,6 +199,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   auto* phonePanel = buildPhonePanel(canvas)->getComponent<PhonePanel>();
   hub->phonePanel = phonePanel;
   registerMapApp(*phonePanel, data.Map);
+  registerTitledApps(*phonePanel);
 
   hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
   hub->settingPanel = buildSettingPanel(canvas);
