@@ -45,6 +45,7 @@
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
 #include "studies/MyBooks.h"
+#include "studies/StudyPages.h"
 #include "studies/SubjectManager.h"
 
 namespace game {
@@ -201,7 +202,12 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   registerMapApp(*phonePanel, data.Map);
   registerTitledApps(*phonePanel);
 
-  hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
+  // The student card with the studies' pages beside the protagonist's.
+  const Authored& pages = Authored::get("StudyPages");
+  hub->StudentCardPanel = buildStudentCardPanel(
+      canvas, mainCharacterChinese(data.WhosWorld),
+      {{pages.getText("ThisYearTab"), &buildThisYearPage},
+       {pages.getText("GradesTab"), &buildGradesPage}});
   hub->settingPanel = buildSettingPanel(canvas);
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();

@@ -208,6 +208,11 @@ void SceneDrawer::drawImage(const ui::Image& img) {
     return;
   }
   const Rect d = img.drawRect();
+  if (!img.placeholderName) {
+    const Color k = SpriteCache::placeholderColor(img.sprite);
+    drawn_ += quad(nullptr, nullptr, 0, 0, m, d, {k.r * c.r, k.g * c.g, k.b * c.b, c.a});
+    return;
+  }
   if (!visible(screenBounds(m, d))) return;  // no placeholder made for it
   const Rect r = o.transform().localRect();
   const int w = static_cast<int>(std::lround(r.w * scale_));
