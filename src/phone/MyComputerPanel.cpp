@@ -25,7 +25,7 @@ void MyComputerPanel::onEnable() {
   const bool brellow =
       GameManager::Instance && GameManager::Instance->packageFor == PackageFor::ForBrellow;
   if (youxiheziIcon) youxiheziIcon->setActive(!brellow);
-  if (ComputerBg) startSequence(ComputerBg->ScaleIn(ScaleSeconds));
+  if (ComputerBg) scaling_ = startSequence(ComputerBg->ScaleIn(ScaleSeconds));
 }
 
 void MyComputerPanel::OpenComputerPanel() {
@@ -35,8 +35,9 @@ void MyComputerPanel::OpenComputerPanel() {
 
 void MyComputerPanel::CloseComputer() {
   Click();
+  stopSequence(scaling_);  // a scale in still under way would hold the scale out back
   if (ComputerBg)
-    ComputerBg->StandarScaleOut();  // hides the window at its end
+    scaling_ = startSequence(ComputerBg->ScaleOut(ScaleSeconds));  // hides the window at its end
   else
     gameObject().setActive(false);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Sequence.h"
 #include "phone/AppSlot.h"
 
 namespace engine {
@@ -67,6 +68,9 @@ class MyComputerPanel : public engine::Component {
 
   // Opening: the game-box icon by channel, and the window scales in.
   void onEnable() override;
+
+ private:
+  engine::SequenceHandle scaling_;  // in or out, never both at once
 };
 
 // The computer window (hidden) under `parent`: the title bar with its close button, the

@@ -40,7 +40,10 @@ PhoneApp* PhoneApp::Attach(engine::GameObject* window) {
   return app;
 }
 
-void PhoneApp::OpenApp() { startSequence(Animator(gameObject())->ScaleIn(ScaleSeconds)); }
+void PhoneApp::OpenApp() {
+  stopSequence(scaling_);
+  scaling_ = startSequence(Animator(gameObject())->ScaleIn(ScaleSeconds));
+}
 
 void PhoneApp::CloseAppp() {
   if (SoundManager::Instance) SoundManager::Instance->PlayGameClickSound();
@@ -48,8 +51,10 @@ void PhoneApp::CloseAppp() {
     phonePanel->UnlockAllIcon();
     phonePanel->ShowPullBackButton();
   }
-  // Run here, on the window: the destruction ends the scale with it.
-  startSequence(Animator(gameObject())->ScaleOut(ScaleSeconds));
+  // Run here, on the window: the destruction ends the scale with it. A scale in still under
+  // way would hold it back.
+  stopSequence(scaling_);
+  scaling_ = startSequence(Animator(gameObject())->ScaleOut(ScaleSeconds));
   engine::Handle<engine::GameObject> window(&gameObject());
   invoke(
       [window] {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Sequence.h"
 
 namespace engine {
 class GameObject;
@@ -41,6 +42,7 @@ class PhoneApp : public engine::Component {
 
  private:
   bool wired_ = false;
+  engine::SequenceHandle scaling_;  // in or out, never both at once
 };
 
 }  // namespace game

@@ -30,11 +30,14 @@ engine::GameObject* Titled(engine::GameObject* root, const std::string& title,
 class TitledProgram : public engine::Component {
  public:
   void start() override {
-    if (auto* anim = gameObject().getComponent<UIAnimation>()) startSequence(anim->ScaleIn(0.2f));
+    if (auto* anim = gameObject().getComponent<UIAnimation>())
+      scaling_ = startSequence(anim->ScaleIn(0.2f));
   }
   void Close() {
     if (SoundManager::Instance) SoundManager::Instance->PlayGameClickSound();
-    if (auto* anim = gameObject().getComponent<UIAnimation>()) startSequence(anim->ScaleOut(0.2f));
+    stopSequence(scaling_);  // a scale in still under way would hold the scale out back
+    if (auto* anim = gameObject().getComponent<UIAnimation>())
+      scaling_ = startSequence(anim->ScaleOut(0.2f));
     engine::Handle<engine::GameObject> window(&gameObject());
     invoke(
         [window] {
@@ -42,6 +45,9 @@ class TitledProgram : public engine::Component {
         },
         0.18f);
   }
+
+ private:
+  engine::SequenceHandle scaling_;
 };
 
 }  // namespace

@@ -64,7 +64,7 @@ engine::GameObject* buildArrangeSubjectCard(engine::GameObject* parent,
   namespace w = widgets;
   using engine::GameObject;
   const Authored& a = Authored::get("MyBookPanel");
-  const engine::Vec2 size{a.getFloat("CardWidth", 760), a.getFloat("CardHeight", 150)};
+  const engine::Vec2 size{a.getFloat("CardWidth", 760), a.getFloat("CardHeight", 105)};
   const engine::Color ink = a.getColor("CardTextColor", {0.15f, 0.12f, 0.1f, 1});
   const float left = -size.x * 0.5f, top = size.y * 0.5f;
   GameObject* card = w::rect("ArrangeSubject", parent, {0, 0}, size);
@@ -72,41 +72,40 @@ engine::GameObject* buildArrangeSubjectCard(engine::GameObject* parent,
   auto* c = card->addComponent<ArrangeSubject>();
   using Anchor = engine::ui::TextAnchor;
 
-  GameObject* badge = w::rect("Badge", card, {left + 34, top - 30}, {44, 44});
+  // Three rows: who and how far; how fast and what it gives; what it asks; the bars below.
+  GameObject* badge = w::rect("Badge", card, {left + 26, top - 24}, {40, 40});
   w::box(badge, a.getColor("BadgeColor", {0.75f, 0.35f, 0.25f, 1}));
-  c->RequireOrNot = w::label("RequireOrNot", badge, {0, 0}, {44, 44}, "", 26);
-  c->SubjectName = w::label("SubjectName", card, {left + 240, top - 30}, {360, 44}, "", 28,
+  c->RequireOrNot = w::label("RequireOrNot", badge, {0, 0}, {40, 40}, "", 24);
+  c->SubjectName = w::label("SubjectName", card, {left + 180, top - 24}, {240, 40}, "", 26,
                             Anchor::MiddleLeft, ink);
-  c->Difficuty = w::label("Difficuty", card, {left + 500, top - 30}, {140, 44}, "", 24,
+  c->Difficuty = w::label("Difficuty", card, {left + 340, top - 24}, {80, 40}, "", 22,
                           Anchor::MiddleLeft, ink);
-  c->Progress = w::label("Progress", card, {left + 150, top - 72}, {260, 36}, "", 22,
+  c->Progress = w::label("Progress", card, {left + 495, top - 24}, {210, 40}, "", 20,
                          Anchor::MiddleLeft, ink);
-  c->StudyEfficiency = w::label("StudyEfficiency", card, {left + 460, top - 72}, {340, 36}, "",
-                                22, Anchor::MiddleLeft, ink);
-
-  // Requirements, then the completion reward, on one line.
-  c->DepentPropertise = w::label("DepentPropertise", card, {left + 70, top - 110}, {120, 32},
-                                 a.getText("RequirementsCaption"), 20, Anchor::MiddleLeft, ink);
+  c->StudyEfficiency = w::label("StudyEfficiency", card, {left + 170, top - 54}, {320, 30}, "",
+                                19, Anchor::MiddleLeft, ink);
+  w::label("RewardCaption", card, {left + 380, top - 54}, {80, 30}, a.getText("RewardCaption"),
+           18, Anchor::MiddleLeft, ink);
+  c->NextStatReward = w::label("NextStatReward", card, {left + 525, top - 54}, {210, 30}, "", 17,
+                               Anchor::MiddleLeft, ink);
+  c->DepentPropertise = w::label("DepentPropertise", card, {left + 50, top - 82}, {80, 28},
+                                 a.getText("RequirementsCaption"), 18, Anchor::MiddleLeft, ink);
   for (int i = 0; i < 3; ++i) {
     GameObject* box = w::rect("DenpendPropertiseBox" + std::to_string(i), card,
-                              {left + 190 + 110.0f * i, top - 110}, {104, 30});
+                              {left + 150 + 110.0f * i, top - 82}, {104, 26});
     w::box(box, a.getColor("RequirementColor", {0.85f, 0.8f, 0.68f, 1}));
-    w::label("Text", box, {0, 0}, {104, 30}, "", 18, Anchor::MiddleCenter, ink);
+    w::label("Text", box, {0, 0}, {104, 26}, "", 17, Anchor::MiddleCenter, ink);
     box->setActive(false);
     c->DenpendPropertiseBox.push_back(box);
   }
-  w::label("RewardCaption", card, {left + 545, top - 110}, {90, 32}, a.getText("RewardCaption"),
-           20, Anchor::MiddleLeft, ink);
-  c->NextStatReward = w::label("NextStatReward", card, {left + 680, top - 110}, {170, 32}, "", 16,
-                               Anchor::MiddleLeft, ink);
 
   // The bars along the bottom edge: the forecast behind the mastery.
   const float barWidth = size.x - 150;
-  GameObject* bar = w::rect("Bar", card, {left + 10 + barWidth * 0.5f, -top + 14}, {barWidth, 14});
+  GameObject* bar = w::rect("Bar", card, {left + 10 + barWidth * 0.5f, -top + 7}, {barWidth, 8});
   w::box(bar, a.getColor("BarBack", {0.7f, 0.65f, 0.55f, 1}));
   for (StudyBar* b : {&c->FalseBar, &c->RealBar}) {
     const bool real = b == &c->RealBar;
-    GameObject* fill = w::rect(real ? "RealBar" : "FalseBar", bar, {0, 0}, {0, 14});
+    GameObject* fill = w::rect(real ? "RealBar" : "FalseBar", bar, {0, 0}, {0, 8});
     w::box(fill, real ? a.getColor("RealBarColor", {0.3f, 0.6f, 0.35f, 1})
                       : a.getColor("FalseBarColor", {0.6f, 0.85f, 0.55f, 1}));
     b->Fill = fill;
@@ -115,7 +114,7 @@ engine::GameObject* buildArrangeSubjectCard(engine::GameObject* parent,
 
   engine::Handle<ArrangeSubject> self(c);
   c->ArrangeThisSubjectButton =
-      w::button("ArrangeThisSubjectButton", card, {size.x * 0.5f - 70, top - 50}, {110, 56},
+      w::button("ArrangeThisSubjectButton", card, {size.x * 0.5f - 65, 8}, {110, 60},
                 a.getText("ArrangeText"), a.getColor("ButtonColor", {0.3f, 0.55f, 0.8f, 1}),
                 [self, books] {
                   if (self && books) books->ArrangeThisSubject(*self);

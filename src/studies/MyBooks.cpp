@@ -68,10 +68,11 @@ engine::GameObject* buildMyBookPanel(engine::GameObject* parent) {
   root->addComponent<UIAnimation>();
 
   // The study list on the left.
-  const float cardHeight = a.getFloat("CardHeight", 150);
-  w::label("ListTitle", root, {-240, 320}, {760, 50}, a.getText("ListTitle"), 30);
-  MyCourseTaskBar* list = buildTaskBarList("BookList", root, {-240, -30}, {780, 630}, cardHeight,
-                                           a.getFloat("CardSpacing", 10));
+  // Six cards, the most a year has, fit without scrolling.
+  const float cardHeight = a.getFloat("CardHeight", 105);
+  w::label("ListTitle", root, {-240, 337}, {760, 40}, a.getText("ListTitle"), 28);
+  MyCourseTaskBar* list = buildTaskBarList("BookList", root, {-240, -15}, {780, 660}, cardHeight,
+                                           a.getFloat("CardSpacing", 5));
   auto* books = root->addComponent<MyBooks>();
   books->list = list;
   engine::Handle<MyBooks> booksHandle(books);

@@ -33,7 +33,7 @@ void Refuse(const std::string& text) {
 
 void SelcectCourseSystem::onEnable() {
   ReSetSelectSystem();
-  if (auto* anim = gameObject().getComponent<UIAnimation>()) startSequence(anim->ScaleIn(0.2f));
+  if (auto* anim = gameObject().getComponent<UIAnimation>()) scaling_ = startSequence(anim->ScaleIn(0.2f));
 }
 
 std::string SelcectCourseSystem::CountLine() const {
@@ -138,8 +138,10 @@ void SelcectCourseSystem::Close() {
 }
 
 void SelcectCourseSystem::ScaleOut() {
+  // A scale in still under way would hold the scale out back for ever.
+  stopSequence(scaling_);
   if (auto* anim = gameObject().getComponent<UIAnimation>())
-    anim->StandarScaleOut();  // hides the window at its end
+    scaling_ = startSequence(anim->ScaleOut(0.2f));  // hides the window at its end
   else
     gameObject().setActive(false);
 }

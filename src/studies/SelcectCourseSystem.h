@@ -9,6 +9,7 @@
 #include "core/Types.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Sequence.h"
 
 namespace engine {
 class GameObject;
@@ -54,6 +55,7 @@ class SelcectCourseSystem : public engine::Component {
 
  private:
   void ScaleOut();
+  engine::SequenceHandle scaling_;  // in or out, never both at once
 };
 
 // The window (hidden), filling `parent` (the computer window).
