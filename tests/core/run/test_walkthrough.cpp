@@ -9,29 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "support/PlayGame.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-struct PlayResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-PlayResult play(const std::string& script, const std::string& dataDir) {
-  const std::string path = dataDir + "/script.txt";
-  std::ofstream(path) << script;
-  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 11 --data-dir '" +
-                          dataDir + "' --script '" + path + "' 2>&1";
-  PlayResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using testing_support::play;
+using testing_support::PlayResult;
 
 // Taps through the cover's intro texts, away from the desk's things.
 std::string intro() {

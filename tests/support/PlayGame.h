@@ -1,0 +1,31 @@
+#pragma once
+// Plays the real game in a process of its own, headless, with a script of the driver's words
+// and a data folder, and gives back its exit code and everything it printed.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace testing_support {
+
+struct PlayResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+inline PlayResult play(const std::string& script, const std::string& dataDir) {
+  const std::string path = dataDir + "/script.txt";
+  std::ofstream(path) << script;
+  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 11 --data-dir '" +
+                          dataDir + "' --script '" + path + "' 2>&1";
+  PlayResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace testing_support
