@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Lays out the seed corpus of the readers' fuzzer (fuzz/corpus/) from a real day of play.
 
-Plays a first day headless with the built game, takes the save files and the settings it left,
+Plays a new game's first day headless with the built game (electives chosen, a day of study,
+so the subjects' record shares its subjects between lists), takes the save files and the
+settings it left,
 and writes one input per reader: a selector byte (see fuzz/SaveReadersFuzz.h) and the bytes that
 reader reads. A few hand-made inputs of damage found earlier join them. Run it again whenever a
 record's layout changes:  python3 tools/make_fuzz_seeds.py build/campus
@@ -19,10 +21,32 @@ RECORDS = ["gamesave", "player", "character", "subject", "intera"]
 HEADER = 32  # the frame's header, see src/engine/SaveFile.h
 
 DAY = """frames 240
-click 继续游戏
-frames 240
-tap 640 660
-frames 10
+click 新的开始
+frames 60
+click 开始入学
+frames 200
+""" + "tap 640 660\nframes 60\n" * 7 + """tap 760 400
+frames 40
+click XuankeButton
+frames 30
+click Choose工程测量
+frames 5
+click Choose大学物理
+frames 5
+click Choose建筑赏析
+frames 5
+click Comfirm
+frames 30
+click CloseButton
+frames 30
+click Books
+frames 40
+click Arrange高等数学
+frames 3
+click Arrange工程测量
+frames 3
+click StudyBeggin
+frames 130
 click 离开书桌
 frames 60
 click MyBed
@@ -37,7 +61,6 @@ frames 120
 
 
 def play(game, folder):
-    (folder / "settings.ini").write_text("int\t有存档3.0\t1\nstring\t主角\tPipi\n")
     script = folder / "day.txt"
     script.write_text(DAY)
     subprocess.run([game, "--headless", "--seed", "3", "--data-dir", str(folder),
