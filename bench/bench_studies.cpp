@@ -34,8 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 // Whatever a benchmark's world writes goes to a folder of its own, removed afterwards.
 struct ScratchFolder {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("campus-bench-studies-" + std::to_string(::getpid()));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("campus-bench-studies-" + std::to_string(::getpid()));
   ScratchFolder() {
     std::filesystem::create_directories(dir);
     engine::Files::setDataFolder(dir);

@@ -5,7 +5,7 @@ namespace game {
 namespace {
 const char* const kYears[] = {"第一学年", "第二学年", "第三学年", "第四学年",
                               "第五学年", "第六学年", "第七学年"};
-const char* const kAttributes[] = {"智商", "情商", "幸运",   "体质",   "创造力",
+const char* const kAttributes[] = {"智商",   "情商", "幸运",   "体质",   "创造力",
                                    "意志力", "魅力", "记忆力", "想象力", "编程"};
 }  // namespace
 

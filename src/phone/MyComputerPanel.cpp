@@ -59,7 +59,8 @@ void MyComputerPanel::OpenXuankeSystem() {
   const bool lastYear =
       GameManager::Instance && GameManager::Instance->CurrentSchoolYear == GameManager::LastYear;
   if (lastYear) {
-    engine::GameObject* window = Programs.Build(kXuanLunWenPanel, ExePanel ? ExePanel.get() : &gameObject());
+    engine::GameObject* window =
+        Programs.Build(kXuanLunWenPanel, ExePanel ? ExePanel.get() : &gameObject());
     if (window) window->setActive(true);
   } else if (XuankeSystem) {
     XuankeSystem->setActive(true);  // it scales itself in
@@ -120,7 +121,8 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   int slot = 0;
   const auto program = [&](const char* name, const char* captionKey,
                            void (MyComputerPanel::*op)()) {
-    const engine::Vec2 pos{x0 + dx * static_cast<float>(slot % 4), y0 - dy * static_cast<float>(slot / 4)};
+    const engine::Vec2 pos{x0 + dx * static_cast<float>(slot % 4),
+                           y0 - dy * static_cast<float>(slot / 4)};
     ++slot;
     return &w::button(name, root, pos, size, a.getText(captionKey), color, [h, op] {
               if (h) (h.get()->*op)();
@@ -139,9 +141,10 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   w::box(box, a.getColor("GameBoxColor", {0.16f, 0.2f, 0.3f, 1}));
   box->addComponent<UIAnimation>();
   w::label("Title", box, {0, 150}, {700, 60}, a.getText("GameBoxTitle"), 32);
-  w::button("OpenTamselurl", box, {-110, -120}, {200, 64}, a.getText("GameBoxLinkText"), color, [h] {
-    if (h) h->OpenTamselurl();
-  });
+  w::button("OpenTamselurl", box, {-110, -120}, {200, 64}, a.getText("GameBoxLinkText"), color,
+            [h] {
+              if (h) h->OpenTamselurl();
+            });
   w::button("CloseTamselPanel", box, {110, -120}, {200, 64}, a.getText("CloseText"),
             a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
               if (h) h->CloseTamselPanel();

@@ -35,13 +35,13 @@ class MyComputerPanel : public engine::Component {
   // world is made and set it as the run requires.
   static inline bool IsSelectCourSystemActive = false;
 
-  engine::Handle<UIAnimation> ComputerBg;  // the window's own animation
+  engine::Handle<UIAnimation> ComputerBg;       // the window's own animation
   engine::Handle<engine::GameObject> ExePanel;  // where program windows are created
   AppSlot Programs;
-  engine::Handle<engine::GameObject> XuankeSystem;  // course selection, part of the window
+  engine::Handle<engine::GameObject> XuankeSystem;   // course selection, part of the window
   engine::Handle<engine::GameObject> youxiheziIcon;  // the game-box icon
-  engine::Handle<engine::GameObject> 游戏盒Panel;     // the game-box page
-  std::string TamselUrl;  // the publishing platform's page, a setting
+  engine::Handle<engine::GameObject> 游戏盒Panel;    // the game-box page
+  std::string TamselUrl;                             // the publishing platform's page, a setting
 
   // Click sound; a fresh window of the named program in the program area.
   void OpenProgram(const std::string& templateName);

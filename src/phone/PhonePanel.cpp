@@ -254,7 +254,8 @@ engine::GameObject* buildPhonePanel(engine::GameObject* parent) {
   phone->Speed = a.getFloat("Speed", 80);
 
   const float inset = a.getFloat("ScreenInset", 26);
-  GameObject* screen = w::rect("Screen", body, {0, 0}, bodySize - engine::Vec2{2 * inset, 2 * inset});
+  GameObject* screen =
+      w::rect("Screen", body, {0, 0}, bodySize - engine::Vec2{2 * inset, 2 * inset});
   w::box(screen, a.getColor("ScreenColor", {0.2f, 0.32f, 0.42f, 1}));
   screen->addComponent<engine::ui::RectMask2D>();
 
@@ -303,9 +304,9 @@ engine::GameObject* buildPhonePanel(engine::GameObject* parent) {
   // The pull-back button in the home screen's lower-right corner, and the home button on the
   // body's right edge.
   engine::ui::Button* pullBack =
-      w::button("PullBackButton", screen, {a.getFloat("PullBackX", 470), a.getFloat("PullBackY", -250)},
-                {180, 64}, a.getText("PullBackText"), a.getColor("PullBackColor", {0.6f, 0.3f, 0.25f, 1}),
-                [] {
+      w::button("PullBackButton", screen,
+                {a.getFloat("PullBackX", 470), a.getFloat("PullBackY", -250)}, {180, 64},
+                a.getText("PullBackText"), a.getColor("PullBackColor", {0.6f, 0.3f, 0.25f, 1}), [] {
                   if (InteractiveManager::Instance) InteractiveManager::Instance->ClosePhoePanel();
                 });
   phone->PullBackButton = pullBack->gameObject().addComponent<UIAnimation>();

@@ -50,8 +50,8 @@ class PhonePanel : public engine::Component {
   engine::Handle<engine::GameObject> CurrentApp;
   AppSlot Apps;
   // The icons of the home screen, and the button that puts the phone away.
-  engine::Handle<engine::ui::Button> WechatIcon, IconTamsel, BrellowIcon, BalaIcon,
-      TencentVideoBtn, MapIcon;
+  engine::Handle<engine::ui::Button> WechatIcon, IconTamsel, BrellowIcon, BalaIcon, TencentVideoBtn,
+      MapIcon;
   engine::Handle<UIAnimation> PullBackButton;
 
   // Registers an app's window builder (a second registration of a name replaces the first).

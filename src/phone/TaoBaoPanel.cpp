@@ -7,13 +7,15 @@
 namespace game {
 
 void TaoBaoPanel::onEnable() {
-  if (auto* anim = gameObject().getComponent<UIAnimation>()) scaling_ = startSequence(anim->ScaleIn(0.2f));
+  if (auto* anim = gameObject().getComponent<UIAnimation>())
+    scaling_ = startSequence(anim->ScaleIn(0.2f));
 }
 
 void TaoBaoPanel::ClosePanel() {
   if (SoundManager::Instance) SoundManager::Instance->PlayGameClickSound();
   stopSequence(scaling_);
-  if (auto* anim = gameObject().getComponent<UIAnimation>()) scaling_ = startSequence(anim->ScaleOut(0.2f));
+  if (auto* anim = gameObject().getComponent<UIAnimation>())
+    scaling_ = startSequence(anim->ScaleOut(0.2f));
   engine::Handle<engine::GameObject> window(&gameObject());
   invoke(
       [window] {

@@ -81,10 +81,12 @@ void registerTitledApps(PhonePanel& phone) {
       {PhonePanel::kBrellowBox, a.getText("BrellowBoxTitle")},
       {PhonePanel::kBala, a.getText("BalaTitle")},
       {PhonePanel::kTencentVideo, a.getText("TencentVideoTitle")}};
-  for (const auto& [name, title] : apps)
-    phone.RegisterApp(name, title, [title](engine::GameObject* parent) {
+  for (const auto& app : apps) {
+    const std::string title = app.second;
+    phone.RegisterApp(app.first, title, [title](engine::GameObject* parent) {
       return buildTitledPhoneApp(parent, title);
     });
+  }
 }
 
 void registerTitledPrograms(MyComputerPanel& computer) {
@@ -95,24 +97,27 @@ void registerTitledPrograms(MyComputerPanel& computer) {
       {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
       {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")},
       {MyComputerPanel::kVErivEve, a.getText("CodingTitle")}};
-  for (const auto& [name, title] : programs)
-    computer.Programs.Register(name, title, [title](engine::GameObject* parent) {
+  for (const auto& program : programs) {
+    const std::string title = program.second;
+    computer.Programs.Register(program.first, title, [title](engine::GameObject* parent) {
       return buildTitledProgram(parent, title);
     });
+  }
   // The shop's window is its own frame, which animates itself whenever it becomes active.
   const std::string shop = a.getText("ShopTitle");
-  computer.Programs.Register(MyComputerPanel::kTaobaoPanel, shop, [shop](engine::GameObject* parent) {
-    engine::GameObject* root = widgets::fullScreen(shop, parent);
-    Titled(root, shop, "ClosePanel");
-    root->addComponent<UIAnimation>()->SetZero();
-    auto* frame = root->addComponent<TaoBaoPanel>();
-    engine::Handle<TaoBaoPanel> h(frame);
-    if (auto* close = root->findDeep("ClosePanel")->getComponent<engine::ui::Button>())
-      close->onClick.addListener([h] {
-        if (h) h->ClosePanel();
+  computer.Programs.Register(
+      MyComputerPanel::kTaobaoPanel, shop, [shop](engine::GameObject* parent) {
+        engine::GameObject* root = widgets::fullScreen(shop, parent);
+        Titled(root, shop, "ClosePanel");
+        root->addComponent<UIAnimation>()->SetZero();
+        auto* frame = root->addComponent<TaoBaoPanel>();
+        engine::Handle<TaoBaoPanel> h(frame);
+        if (auto* close = root->findDeep("ClosePanel")->getComponent<engine::ui::Button>())
+          close->onClick.addListener([h] {
+            if (h) h->ClosePanel();
+          });
+        return root;
       });
-    return root;
-  });
 }
 
 }  // namespace game

@@ -82,10 +82,10 @@ engine::GameObject* buildArrangeSubjectCard(engine::GameObject* parent,
                           Anchor::MiddleLeft, ink);
   c->Progress = w::label("Progress", card, {left + 495, top - 24}, {210, 40}, "", 20,
                          Anchor::MiddleLeft, ink);
-  c->StudyEfficiency = w::label("StudyEfficiency", card, {left + 170, top - 54}, {320, 30}, "",
-                                19, Anchor::MiddleLeft, ink);
-  w::label("RewardCaption", card, {left + 380, top - 54}, {80, 30}, a.getText("RewardCaption"),
-           18, Anchor::MiddleLeft, ink);
+  c->StudyEfficiency = w::label("StudyEfficiency", card, {left + 170, top - 54}, {320, 30}, "", 19,
+                                Anchor::MiddleLeft, ink);
+  w::label("RewardCaption", card, {left + 380, top - 54}, {80, 30}, a.getText("RewardCaption"), 18,
+           Anchor::MiddleLeft, ink);
   c->NextStatReward = w::label("NextStatReward", card, {left + 525, top - 54}, {210, 30}, "", 17,
                                Anchor::MiddleLeft, ink);
   c->DepentPropertise = w::label("DepentPropertise", card, {left + 50, top - 82}, {80, 28},
@@ -113,13 +113,13 @@ engine::GameObject* buildArrangeSubjectCard(engine::GameObject* parent,
   }
 
   engine::Handle<ArrangeSubject> self(c);
-  c->ArrangeThisSubjectButton =
-      w::button("ArrangeThisSubjectButton", card, {size.x * 0.5f - 65, 8}, {110, 60},
-                a.getText("ArrangeText"), a.getColor("ButtonColor", {0.3f, 0.55f, 0.8f, 1}),
-                [self, books] {
-                  if (self && books) books->ArrangeThisSubject(*self);
-                },
-                24);
+  c->ArrangeThisSubjectButton = w::button(
+      "ArrangeThisSubjectButton", card, {size.x * 0.5f - 65, 8}, {110, 60},
+      a.getText("ArrangeText"), a.getColor("ButtonColor", {0.3f, 0.55f, 0.8f, 1}),
+      [self, books] {
+        if (self && books) books->ArrangeThisSubject(*self);
+      },
+      24);
   return card;
 }
 

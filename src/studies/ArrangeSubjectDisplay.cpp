@@ -20,8 +20,7 @@ void ArrangeSubjectDisplay::RemoveThis() {
   if (currentArrangeSubjects && thisSubject) currentArrangeSubjects->RemoveSubject(thisSubject);
 }
 
-engine::GameObject* buildArrangeSubjectDisplay(engine::GameObject* parent, int index,
-                                               float width) {
+engine::GameObject* buildArrangeSubjectDisplay(engine::GameObject* parent, int index, float width) {
   namespace w = widgets;
   const Authored& a = Authored::get("MyBookPanel");
   const float height = a.getFloat("SlotHeight", 44);
@@ -32,12 +31,13 @@ engine::GameObject* buildArrangeSubjectDisplay(engine::GameObject* parent, int i
   d->SubjectName = w::label("SubjectName", slot, {-50, 0}, {width - 120, height}, "", 24,
                             engine::ui::TextAnchor::MiddleLeft);
   engine::Handle<ArrangeSubjectDisplay> self(d);
-  w::button("RemoveButton", slot, {width * 0.5f - 50, 0}, {90, height - 6}, a.getText("RemoveText"),
-            a.getColor("RemoveColor", {0.65f, 0.3f, 0.25f, 1}),
-            [self] {
-              if (self) self->RemoveThis();
-            },
-            20);
+  w::button(
+      "RemoveButton", slot, {width * 0.5f - 50, 0}, {90, height - 6}, a.getText("RemoveText"),
+      a.getColor("RemoveColor", {0.65f, 0.3f, 0.25f, 1}),
+      [self] {
+        if (self) self->RemoveThis();
+      },
+      20);
   slot->setActive(false);
   return slot;
 }

@@ -87,9 +87,7 @@ void CurrentArrangeSubjects::UpdateDisplay() {
 void CurrentArrangeSubjects::CaculateStudyBurden() {
   const int n = static_cast<int>(ArrangeSubjectList.size());
   StudyBurden = 3 * n - 3;
-  SetText(StudyBurdenText, n < 3   ? "学习负担：轻松"
-                           : n < 5 ? "学习负担：中等"
-                                   : "学习负担：很重");
+  SetText(StudyBurdenText, n < 3 ? "学习负担：轻松" : n < 5 ? "学习负担：中等" : "学习负担：很重");
   SetText(ActionPointConsum, "行动力消耗：" + std::to_string(EachSubjectActionPointComsum * n));
   // No plan starts empty; its burden of −3 is shown as no loss at all.
   const int shown = std::max(0, StudyBurden);

@@ -34,7 +34,7 @@ class CurrentArrangeSubjects : public engine::Component {
   // The day's marker of a plan carried out.
   static constexpr const char* kStudiedToday = "今日已学习";
 
-  int StudyBurden = 0;                      // 3 × entries − 3
+  int StudyBurden = 0;                       // 3 × entries − 3
   BurdenStat burdenStat = BurdenStat::轻松;  // scene value; nothing changes it
   engine::Handle<engine::ui::Text> DisplayText, StudyBurdenText, DebuffText, ActionPointConsum,
       EachTimeStudyReward;

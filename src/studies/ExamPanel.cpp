@@ -108,8 +108,8 @@ engine::Sequence ExamPanel::ExamDay() {
 
   // The narration, sentence by sentence.
   if (!contentArray.empty()) {
-    const std::string narration =
-        contentArray[static_cast<size_t>(engine::Random::range(0, static_cast<int>(contentArray.size())))];
+    const std::string narration = contentArray[static_cast<size_t>(
+        engine::Random::range(0, static_cast<int>(contentArray.size())))];
     for (const std::string& sentence : engine::split(narration, "；")) co_await ShowLine(sentence);
   }
 
@@ -235,15 +235,14 @@ engine::GameObject* buildExamPanel(engine::GameObject* parent) {
   caption->setActive(false);
   panel->考试日Text = &w::label("考试日Text", root, {0, 300}, {400, 60}, a.getText("TitleText"), 36,
                                 engine::ui::TextAnchor::MiddleCenter, ink)
-                         ->gameObject();
+                           ->gameObject();
   panel->考试日Text->setActive(false);
 
-  engine::ui::Button* next =
-      w::button("NextYearButton", root, {a.getFloat("NextYearX", 480), a.getFloat("NextYearY", -300)},
-                {260, 72}, a.getText("NextYearText"),
-                a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), [h] {
-                  if (h) h->NextYear();
-                });
+  engine::ui::Button* next = w::button(
+      "NextYearButton", root, {a.getFloat("NextYearX", 480), a.getFloat("NextYearY", -300)},
+      {260, 72}, a.getText("NextYearText"), a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), [h] {
+        if (h) h->NextYear();
+      });
   panel->NextYearButton = next->gameObject().addComponent<UIAnimation>();
   next->gameObject().setActive(false);
 

@@ -32,10 +32,10 @@ class ExamPanel : public engine::Component {
   engine::Handle<engine::GameObject> TextBox;
   engine::Handle<engine::ui::VerticalLayoutGroup> TextBoxLayout;
   float OriginHeight = 0;
-  UiTemplate line;          // one narration line (a text with a fade)
-  UiTemplate buttonPanel;   // the option row of three buttons
-  UiTemplate ExamResultPanel;  // the result grid
-  engine::Handle<UIAnimation> 考试中text;  // the caption while the exam is written
+  UiTemplate line;                                // one narration line (a text with a fade)
+  UiTemplate buttonPanel;                         // the option row of three buttons
+  UiTemplate ExamResultPanel;                     // the result grid
+  engine::Handle<UIAnimation> 考试中text;         // the caption while the exam is written
   engine::Handle<engine::GameObject> 考试日Text;  // a caption nothing uses
   engine::Handle<UIAnimation> Bg;
   engine::Handle<UIAnimation> NextYearButton;

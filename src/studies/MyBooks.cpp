@@ -98,8 +98,8 @@ engine::GameObject* buildMyBookPanel(engine::GameObject* parent) {
   plan->StudyBurdenText = line("StudyBurdenText", -60);
   plan->ActionPointConsum = line("ActionPointConsum", -95);
   plan->DebuffText = line("DebuffText", -130);
-  plan->EachTimeStudyReward = w::label("EachTimeStudyReward", planArea, {0, -195}, {400, 90}, "",
-                                       22, Anchor::UpperLeft);
+  plan->EachTimeStudyReward =
+      w::label("EachTimeStudyReward", planArea, {0, -195}, {400, 90}, "", 22, Anchor::UpperLeft);
   engine::Handle<CurrentArrangeSubjects> planHandle(plan);
   w::button("StudyBeggin", planArea, {-100, -285}, {180, 64}, a.getText("StartText"),
             a.getColor("StartColor", {0.3f, 0.6f, 0.35f, 1}), [planHandle] {

@@ -27,8 +27,8 @@ engine::GameObject* buildMySelectCourse(engine::GameObject* parent) {
   r->CourseType = w::label("CourseType", row, {-size.x * 0.5f + 22, 0}, {36, size.y}, "", 22);
   r->CourseName = w::label("CourseName", row, {-15, 0}, {170, size.y}, "", 22, Anchor::MiddleLeft);
   r->RemoveButton = w::button("RemoveButton", row, {size.x * 0.5f - 44, 0}, {76, size.y - 8},
-                              a.getText("RemoveText"), a.getColor("RemoveColor", {0.65f, 0.3f, 0.25f, 1}),
-                              {}, 18);
+                              a.getText("RemoveText"),
+                              a.getColor("RemoveColor", {0.65f, 0.3f, 0.25f, 1}), {}, 18);
   return row;
 }
 

@@ -26,14 +26,16 @@ void ClickSound() {
 }
 
 void Refuse(const std::string& text) {
-  if (MessageManager::Instance) MessageManager::Instance->ShowMessageImmediate(text, MessageColor::Red);
+  if (MessageManager::Instance)
+    MessageManager::Instance->ShowMessageImmediate(text, MessageColor::Red);
 }
 
 }  // namespace
 
 void SelcectCourseSystem::onEnable() {
   ReSetSelectSystem();
-  if (auto* anim = gameObject().getComponent<UIAnimation>()) scaling_ = startSequence(anim->ScaleIn(0.2f));
+  if (auto* anim = gameObject().getComponent<UIAnimation>())
+    scaling_ = startSequence(anim->ScaleIn(0.2f));
 }
 
 std::string SelcectCourseSystem::CountLine() const {
@@ -50,9 +52,8 @@ void SelcectCourseSystem::ReSetSelectSystem() {
   if (!sm) return;
   const int year = SubjectManager::CurrentYear();
   for (const std::shared_ptr<Course>& c : sm->AllCourseList)
-    if (c->CourseLevel == year &&
-        std::find(AvailableCourseList.begin(), AvailableCourseList.end(), c) ==
-            AvailableCourseList.end())
+    if (c->CourseLevel == year && std::find(AvailableCourseList.begin(), AvailableCourseList.end(),
+                                            c) == AvailableCourseList.end())
       AvailableCourseList.push_back(c);
   engine::Handle<SelcectCourseSystem> self(this);
   for (const std::shared_ptr<Course>& c : AvailableCourseList) {
@@ -78,9 +79,8 @@ void SelcectCourseSystem::ReSetSelectSystem() {
 
 void SelcectCourseSystem::SelectCourse(const std::shared_ptr<Course>& course) {
   ClickSound();
-  const bool picked =
-      std::find(TemSelectCourseList.begin(), TemSelectCourseList.end(), course) !=
-      TemSelectCourseList.end();
+  const bool picked = std::find(TemSelectCourseList.begin(), TemSelectCourseList.end(), course) !=
+                      TemSelectCourseList.end();
   if (picked) {
     Refuse("已经选了这门课啦！");
     return;

@@ -28,11 +28,11 @@ class SelcectCourseSystem : public engine::Component {
  public:
   static constexpr int CoursesToPick = 3;
 
-  engine::Handle<MyCourseTaskBar> MycoursePanel;     // the player's course list
-  engine::Handle<MyCourseTaskBar> SelectCoursePanel;  // the offered electives
-  UiTemplate courseCard;                              // SelectCourseDisplay
-  UiTemplate courseRow;                               // MySelectCourse
-  engine::Handle<engine::ui::Text> SelectCourseText;  // the count line
+  engine::Handle<MyCourseTaskBar> MycoursePanel;             // the player's course list
+  engine::Handle<MyCourseTaskBar> SelectCoursePanel;         // the offered electives
+  UiTemplate courseCard;                                     // SelectCourseDisplay
+  UiTemplate courseRow;                                      // MySelectCourse
+  engine::Handle<engine::ui::Text> SelectCourseText;         // the count line
   std::vector<std::shared_ptr<Course>> TemSelectCourseList;  // the picks, in order of picking
   std::vector<std::shared_ptr<Course>> AvailableCourseList;  // offered this year
   int MyCourseNum = 0;                                       // kept, not read

@@ -59,9 +59,9 @@ engine::GameObject* buildSelectCourseDisplay(engine::GameObject* parent) {
            Anchor::MiddleLeft, ink);
   d->PropertiseReward = w::label("PropertiseReward", card, {left + 210, -top + 18}, {230, 28}, "",
                                  18, Anchor::MiddleLeft, ink);
-  d->ChooseButton = w::button("ChooseButton", card, {size.x * 0.5f - 56, -top + 28}, {92, 44},
-                              a.getText("ChooseText"), a.getColor("ChooseColor", {0.3f, 0.55f, 0.8f, 1}),
-                              {}, 22);
+  d->ChooseButton =
+      w::button("ChooseButton", card, {size.x * 0.5f - 56, -top + 28}, {92, 44},
+                a.getText("ChooseText"), a.getColor("ChooseColor", {0.3f, 0.55f, 0.8f, 1}), {}, 22);
   return card;
 }
 

@@ -76,8 +76,8 @@ SubjectDisplay* BuildSlot(GameObject* page, int index, engine::Vec2 pos, float w
     return engine::Handle<engine::ui::Text>(
         w::label(name, slot, {x, y}, {w2, 26}, "", size, Anchor::MiddleLeft, ink));
   };
-  d->SubjectName = w::label("SubjectName", slot, {left + 28, 0}, {40, 108}, "", 16,
-                            Anchor::MiddleCenter, ink);
+  d->SubjectName =
+      w::label("SubjectName", slot, {left + 28, 0}, {40, 108}, "", 16, Anchor::MiddleCenter, ink);
   d->Difficulty = text("Difficulty", left + 190, 39, 260, 19);
   d->Credit = text("Credit", left + 190, 13, 260, 19);
   d->MasterLevel = text("MasterLevel", left + 190, -13, 260, 19);
@@ -99,9 +99,9 @@ GameObject* buildThisYearPage(GameObject* parent, engine::Vec2 size) {
   auto* p = page->addComponent<CurrentSemesterPage>();
   const int slots = a.getInt("SubjectSlots", 3);
   for (int i = 0; i < slots; ++i)
-    p->SubjectDisplayList.push_back(BuildSlot(
-        page, i, {0, a.getFloat("FirstSlotY", 115) - 115.0f * static_cast<float>(i)},
-        size.x - 40, ink, back));
+    p->SubjectDisplayList.push_back(
+        BuildSlot(page, i, {0, a.getFloat("FirstSlotY", 115) - 115.0f * static_cast<float>(i)},
+                  size.x - 40, ink, back));
   return page;
 }
 
@@ -122,10 +122,12 @@ GameObject* buildGradesPage(GameObject* parent, engine::Vec2 size) {
     w::box(row, a.getColor("SlotColor", {1, 1, 1, 0.1f}));
     auto* r = row->addComponent<ThisSemesterSubject>();
     r->Name = w::label("Name", row, {-110, 0}, {190, 40}, "", 18, Anchor::MiddleLeft, ink);
-    r->SubjectHandle = w::label("SubjectHandle", row, {20, 0}, {70, 40}, "", 18, Anchor::MiddleLeft, ink);
+    r->SubjectHandle =
+        w::label("SubjectHandle", row, {20, 0}, {70, 40}, "", 18, Anchor::MiddleLeft, ink);
     r->SubjectDificuty =
         w::label("SubjectDificuty", row, {100, 0}, {80, 40}, "", 18, Anchor::MiddleLeft, ink);
-    r->SubjectCredit = w::label("SubjectCredit", row, {175, 0}, {70, 40}, "", 18, Anchor::MiddleLeft, ink);
+    r->SubjectCredit =
+        w::label("SubjectCredit", row, {175, 0}, {70, 40}, "", 18, Anchor::MiddleLeft, ink);
     t->ThisSemesterSubjectList.push_back(r);
   }
 
@@ -144,8 +146,8 @@ GameObject* buildGradesPage(GameObject* parent, engine::Vec2 size) {
     y->Year = years[i];
     y->SchoolYearText = w::label("SchoolYear", row, {-130, 0}, {140, 40}, schoolYearName(years[i]),
                                  18, Anchor::MiddleLeft, ink);
-    y->TextList.push_back(
-        w::label("Done", row, {70, 0}, {240, 40}, a.getText("YearDoneText"), 18, Anchor::MiddleLeft, ink));
+    y->TextList.push_back(w::label("Done", row, {70, 0}, {240, 40}, a.getText("YearDoneText"), 18,
+                                   Anchor::MiddleLeft, ink));
   }
   return page;
 }

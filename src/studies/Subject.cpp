@@ -73,7 +73,9 @@ std::string Range(float low, float high, float max) {
 
 }  // namespace
 
-std::string subjectTypeName(SubjectType t) { return t == SubjectType::选修课 ? "选修课" : "必修课"; }
+std::string subjectTypeName(SubjectType t) {
+  return t == SubjectType::选修课 ? "选修课" : "必修课";
+}
 
 bool parseSubjectType(const std::string& name, SubjectType& out) {
   if (name == "必修课") {

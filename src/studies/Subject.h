@@ -58,7 +58,7 @@ class Subject {
   SubjectType subjectType = SubjectType::必修课;
   int Semester = 1;  // the school year of a required subject; every elective holds 1
   int Credit = 0;
-  int Score = 0;  // 0 until examined
+  int Score = 0;           // 0 until examined
   float MasteryLevel = 0;  // stored unclamped: the completing study may carry it past 100
   int Difficulty = 1;
   std::string FinishWord;
@@ -128,15 +128,15 @@ class Subject {
 class Course : public Subject {
  public:
   Course() = default;
-  Course(std::string SubjectName, SubjectType subjectType, int credit, int Semester,
-         int difficulty, std::vector<PropertiseAndValue> DenpentPropertiseList,
+  Course(std::string SubjectName, SubjectType subjectType, int credit, int Semester, int difficulty,
+         std::vector<PropertiseAndValue> DenpentPropertiseList,
          std::vector<PropertiseAndValue> FinishPropertiseReward, std::string finishWord,
          std::vector<PropertiseAndValue> TotalStudyPropertiseReward, int courseLevel, bool isPass,
          std::vector<std::string> afterCourseList, std::string courseTreeName);
 
-  int CourseLevel = 1;                      // the school year that offers it
+  int CourseLevel = 1;                       // the school year that offers it
   std::vector<std::string> AfterCourseList;  // always empty
-  std::string CourseTreeName;               // the group it was read from
+  std::string CourseTreeName;                // the group it was read from
 
   int GetCourseLevel() const { return CourseLevel; }
   const std::vector<std::string>& GetAfterCourseList() const { return AfterCourseList; }

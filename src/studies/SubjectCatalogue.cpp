@@ -14,8 +14,9 @@ namespace {
 
 // The first element of that name below `node`, at any depth.
 pugi::xml_node FirstDescendant(pugi::xml_node node, const char* name) {
-  return node.find_node(
-      [name](pugi::xml_node n) { return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0; });
+  return node.find_node([name](pugi::xml_node n) {
+    return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
+  });
 }
 
 std::string ChildText(pugi::xml_node record, const char* name) {
@@ -71,7 +72,8 @@ std::optional<RecordValues> ReadRecord(pugi::xml_node record, std::string name,
   r.difficulty = *difficulty;
   const std::string type = ChildText(record, "SubjectType");
   if (!parseSubjectType(type, r.type)) {
-    engine::Log::error(where + ": SubjectType \"" + type + "\" is not 必修课 or 选修课; it is left out");
+    engine::Log::error(where + ": SubjectType \"" + type +
+                       "\" is not 必修课 or 选修课; it is left out");
     return std::nullopt;
   }
   r.finishWord = ChildText(record, "FinishWord");
@@ -99,9 +101,7 @@ std::optional<DependType> parseDependType(const std::string& text) {
   return std::nullopt;
 }
 
-int DifficultyPower(int d) {
-  return engine::truncToInt(std::pow(static_cast<float>(d), 1.8f));
-}
+int DifficultyPower(int d) { return engine::truncToInt(std::pow(static_cast<float>(d), 1.8f)); }
 
 int RequirementValue(DependType type, 角色属性名 attribute, int d, bool elective) {
   const bool coding = attribute == 角色属性名::编程;
@@ -156,10 +156,9 @@ std::vector<std::shared_ptr<Subject>> ReadSubjects(pugi::xml_node section) {
     std::optional<RecordValues> r = ReadRecord(s, name, where);
     if (!semester || !r) continue;
     DerivedLists lists = Derive(r->depends, r->difficulty, false);
-    out.push_back(std::make_shared<Subject>(r->name, r->type, r->credit, *semester, r->difficulty,
-                                            std::move(lists.requirements),
-                                            std::move(lists.completion), r->finishWord,
-                                            std::move(lists.perStudy)));
+    out.push_back(std::make_shared<Subject>(
+        r->name, r->type, r->credit, *semester, r->difficulty, std::move(lists.requirements),
+        std::move(lists.completion), r->finishWord, std::move(lists.perStudy)));
   }
   return out;
 }

@@ -56,7 +56,8 @@ void SubjectManager::初始化() {
 }
 
 pugi::xml_node SubjectManager::Section(pugi::xml_node document) const {
-  if (InteractiveManager::Instance) return InteractiveManager::Instance->LoadMainCharacterNode(document);
+  if (InteractiveManager::Instance)
+    return InteractiveManager::Instance->LoadMainCharacterNode(document);
   const MainCharacterName world =
       GameManager::Instance ? GameManager::Instance->WhosWorld : MainCharacterName::Pipi;
   return InteractiveManager::SelectMainCharacterNode(document, world);
@@ -85,8 +86,7 @@ void SubjectManager::LoadThesises() {
     engine::Log::error("cannot load the setting document XmlSetting/ThesisesSetting");
     return;
   }
-  std::unique_ptr<pugi::xml_document> doc =
-      engine::xml::parse(*text, "XmlSetting/ThesisesSetting");
+  std::unique_ptr<pugi::xml_document> doc = engine::xml::parse(*text, "XmlSetting/ThesisesSetting");
   if (!doc) return;
   for (Thesis& t : catalogue::ReadTheses(Section(*doc))) ThesisList.push_back(std::move(t));
 }

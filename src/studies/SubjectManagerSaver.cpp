@@ -86,9 +86,9 @@ void CheckSubject(engine::RecordCheck& c, const SavedSubject& saved) {
   c.within("CourseLevel", s.CourseLevel, 0, kLimit);
   // A required subject leaves the course fields as they start.
   if (!saved.IsCourse)
-    c.within("CourseLevel", s.CourseLevel == 1 && s.AfterCourseList.empty() &&
-                                s.CourseTreeName.empty(),
-             true, true);
+    c.within("CourseLevel",
+             s.CourseLevel == 1 && s.AfterCourseList.empty() && s.CourseTreeName.empty(), true,
+             true);
 }
 
 }  // namespace
@@ -119,8 +119,9 @@ SubjectManagerSaver::Lists SubjectManagerSaver::ToLists() const {
   std::vector<std::shared_ptr<Subject>> objects;
   objects.reserve(Subjects.size());
   for (const SavedSubject& s : Subjects)
-    objects.push_back(s.IsCourse ? std::make_shared<Course>(s.course)
-                                 : std::make_shared<Subject>(static_cast<const Subject&>(s.course)));
+    objects.push_back(s.IsCourse
+                          ? std::make_shared<Course>(s.course)
+                          : std::make_shared<Subject>(static_cast<const Subject&>(s.course)));
   const auto subjects = [&](const std::vector<uint32_t>& places) {
     std::vector<std::shared_ptr<Subject>> out;
     for (uint32_t i : places) out.push_back(objects.at(i));

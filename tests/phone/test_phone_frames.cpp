@@ -209,7 +209,8 @@ class ComputerEntryTest : public PhoneFramesTest {
   }
 };
 
-TEST_F(ComputerEntryTest, TheEntryRefusesUntilOfferedAndOpensCourseSelectionOrInTheLastYearTheThesis) {
+TEST_F(ComputerEntryTest,
+       TheEntryRefusesUntilOfferedAndOpensCourseSelectionOrInTheLastYearTheThesis) {
   for (SchoolYear year : {SchoolYear::第一学年, SchoolYear::第四学年}) {
     SCOPED_TRACE(static_cast<int>(year));
     rt.scenes().loadNow("world");
@@ -239,8 +240,10 @@ TEST_F(ComputerEntryTest, TheEntryRefusesUntilOfferedAndOpensCourseSelectionOrIn
 TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   buildComputer(SchoolYear::第一学年);
   const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
-      {&MyComputerPanel::OpenLOL, "对战游戏"},       {&MyComputerPanel::OpenMailBox, "邮箱"},
-      {&MyComputerPanel::OpenTaobao, "购物"},        {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"},
+      {&MyComputerPanel::OpenLOL, "对战游戏"},
+      {&MyComputerPanel::OpenMailBox, "邮箱"},
+      {&MyComputerPanel::OpenTaobao, "购物"},
+      {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"},
       {&MyComputerPanel::OpenVeriv, "VERIV"}};
   for (const auto& [open, name] : programs) {
     SCOPED_TRACE(name);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/interface/MessageText.h"
+#include "core/interface/UIAnimation.h"
 #include "core/run_world.h"
 #include "engine/ui/Button.h"
-#include "core/interface/UIAnimation.h"
 #include "studies/ArrangeSubject.h"
 #include "studies/ArrangeSubjectDisplay.h"
 #include "studies/CurrentArrangeSubjects.h"

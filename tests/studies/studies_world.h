@@ -34,7 +34,8 @@ class StudiesWorld : public ::testing::Test {
     rt.scenes().loadNow("world");
     gm = engine::GameObject::create("GameManager")->addComponent<GameManager>();
     player = engine::GameObject::create("Player")->addComponent<Player>();
-    messages = engine::GameObject::createUi("MessageLayer", nullptr)->addComponent<MessageManager>();
+    messages =
+        engine::GameObject::createUi("MessageLayer", nullptr)->addComponent<MessageManager>();
     sm = engine::GameObject::create("SubjectManager")->addComponent<SubjectManager>();
   }
   void TearDown() override { MyComputerPanel::IsSelectCourSystemActive = false; }

@@ -23,8 +23,8 @@ using catalogue::DependType;
 TEST(SubjectCatalogue, RequirementsAndRewardsFollowTheDifficulty) {
   struct Case {
     int d, P;
-    int only, main, subsidiary;            // requirement
-    int onlyDone, mainDone, subsidiaryDone;  // completion reward
+    int only, main, subsidiary;                 // requirement
+    int onlyDone, mainDone, subsidiaryDone;     // completion reward
     int onlyTotal, mainTotal, subsidiaryTotal;  // per-study total
   };
   const Case cases[] = {
@@ -38,9 +38,10 @@ TEST(SubjectCatalogue, RequirementsAndRewardsFollowTheDifficulty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     EXPECT_EQ(catalogue::DifficultyPower(c.d), c.P);
-    const auto lists = catalogue::Derive(
-        {{DependType::Only, A::智商}, {DependType::Main, A::记忆力}, {DependType::Subsidiary, A::魅力}},
-        c.d, false);
+    const auto lists = catalogue::Derive({{DependType::Only, A::智商},
+                                          {DependType::Main, A::记忆力},
+                                          {DependType::Subsidiary, A::魅力}},
+                                         c.d, false);
     ASSERT_EQ(lists.requirements.size(), 3u);
     EXPECT_EQ(lists.requirements[0].value, c.only);
     EXPECT_EQ(lists.requirements[1].value, c.main);
@@ -156,9 +157,12 @@ TEST_P(WorldStudies, EveryRecordReadsAndEachYearHasItsSubjectsElectivesAndTheses
   auto theses = Parse(Read("ThesisesSetting.xml"));
   ASSERT_TRUE(subjects && courses && theses);
   engine::Log::startCapture();
-  const auto s = catalogue::ReadSubjects(InteractiveManager::SelectMainCharacterNode(*subjects, GetParam()));
-  const auto c = catalogue::ReadCourses(InteractiveManager::SelectMainCharacterNode(*courses, GetParam()));
-  const auto t = catalogue::ReadTheses(InteractiveManager::SelectMainCharacterNode(*theses, GetParam()));
+  const auto s =
+      catalogue::ReadSubjects(InteractiveManager::SelectMainCharacterNode(*subjects, GetParam()));
+  const auto c =
+      catalogue::ReadCourses(InteractiveManager::SelectMainCharacterNode(*courses, GetParam()));
+  const auto t =
+      catalogue::ReadTheses(InteractiveManager::SelectMainCharacterNode(*theses, GetParam()));
   // Nothing is left out: no number, difficulty, type or requirement the game cannot use.
   EXPECT_FALSE(engine::Log::contains("", engine::LogLevel::Warning));
   engine::Log::stopCapture();
@@ -190,7 +194,8 @@ TEST_P(WorldStudies, EveryRecordReadsAndEachYearHasItsSubjectsElectivesAndTheses
     EXPECT_GT(weight, 0) << x->SubjectName;
   }
   ASSERT_FALSE(t.empty());
-  for (const Thesis& th : t) EXPECT_FALSE(th.ThesisTitle.empty() || th.Abstract.empty() || th.KeyWords.empty());
+  for (const Thesis& th : t)
+    EXPECT_FALSE(th.ThesisTitle.empty() || th.Abstract.empty() || th.KeyWords.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldStudies,

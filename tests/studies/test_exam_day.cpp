@@ -24,7 +24,8 @@ class ExamDayTest : public DeskWorld {
     subjects->SemesterSubjectList.clear();
     subjects->SelectCourseThisSemester.clear();
     int i = 0;
-    for (float m : required) subjects->SemesterSubjectList.push_back(subject("必" + std::to_string(i++), 100, m));
+    for (float m : required)
+      subjects->SemesterSubjectList.push_back(subject("必" + std::to_string(i++), 100, m));
     for (float m : electives) {
       auto c = std::make_shared<Course>();
       c->SubjectName = "选" + std::to_string(i++);
@@ -84,7 +85,9 @@ TEST_F(ExamDayTest, TheNarrationWaitsForAClickAfterEachLineHasFadedIn) {
   ASSERT_NE(row, nullptr);
   std::set<std::string> titles;
   for (int i = 0; i < 3; ++i)
-    titles.insert(row->findDeep("Option" + std::to_string(i))->getComponentInChildren<engine::ui::Text>()->text);
+    titles.insert(row->findDeep("Option" + std::to_string(i))
+                      ->getComponentInChildren<engine::ui::Text>()
+                      ->text);
   EXPECT_EQ(titles.size(), 3u);
   for (const std::string& t : titles)
     EXPECT_NE(std::find(panel->OptionTitleArray.begin(), panel->OptionTitleArray.end(), t),
@@ -147,7 +150,10 @@ TEST_F(ExamDayTest, TheFourthFailureShowsTheGameOverPanelInsteadOfTheHoliday) {
   stepSeconds(1);
   EXPECT_EQ(lines().size(), 1u);  // no summary
   EXPECT_FALSE(panel->NextYearButton->gameObject().activeSelf());
-  panel->GameOverPanel->gameObject().findDeep("GameLose")->getComponent<engine::ui::Button>()->click();
+  panel->GameOverPanel->gameObject()
+      .findDeep("GameLose")
+      ->getComponent<engine::ui::Button>()
+      ->click();
   stepSeconds(1.5f);
   EXPECT_TRUE(menuLoaded);
   EXPECT_EQ(engine::Settings::GetInt(GameManager::kHasSaveKey, -1), 0);

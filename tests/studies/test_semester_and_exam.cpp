@@ -43,16 +43,19 @@ TEST_F(SemesterTest, TheExamScoresTheYearAndItsAverageDecidesTheScholarship) {
     EXPECT_EQ(sm->ExamResultList.back().AverageScore, c.average);
     const std::string summary = sm->GetVocationResultText();
     // The sentence, then the pending gains, the scholarship's mood line first.
-    EXPECT_EQ(summary, c.scholarship
-                           ? "你这次考试的成绩不错，获得了校奖学金！！你因此过了一个开心的假期。\n心情 +30"
-                           : "你这次考试的成绩一般，没有获得奖学金。假期到了，是时候回家好好休息了。\n心情 +15");
+    EXPECT_EQ(
+        summary,
+        c.scholarship
+            ? "你这次考试的成绩不错，获得了校奖学金！！你因此过了一个开心的假期。\n心情 +30"
+            : "你这次考试的成绩一般，没有获得奖学金。假期到了，是时候回家好好休息了。\n心情 +15");
   }
   // The summary with nothing pending ends with its sentence's line break.
   EXPECT_EQ(sm->GetVocationResultText().back(), '\n');
 }
 
 TEST_F(SemesterTest, TheFourthFailedExamOfARunEndsIt) {
-  sm->SemesterSubjectList = {required("一", 1, 10), required("二", 1, 20), required("三", 1, 59.4f)};
+  sm->SemesterSubjectList = {required("一", 1, 10), required("二", 1, 20),
+                             required("三", 1, 59.4f)};
   sm->SelectCourseThisSemester = {elective("过", 1, 60)};
   sm->ExamBeggin();
   EXPECT_EQ(sm->SubjectThatNoPass.size(), 3u);
@@ -83,7 +86,8 @@ TEST_F(SemesterTest, TheNextYearTakesItsSubjectsAndKeepsOnlyThePassedElectives) 
 }
 
 TEST_F(SemesterTest, TheGradePointAveragesPastYearsRequiredSubjectsByCredit) {
-  auto first = required("一", 1, 0, 2), second = required("二", 2, 0, 3), third = required("三", 3, 0, 5);
+  auto first = required("一", 1, 0, 2), second = required("二", 2, 0, 3),
+       third = required("三", 3, 0, 5);
   first->Score = 90;
   second->Score = 61;
   third->Score = 100;
@@ -181,7 +185,8 @@ TEST_F(SubjectSaveTest, ADamagedRecordIsRefusedWhole) {
   };
   const Case cases[] = {
       {"a place past the table", [](SubjectManagerSaver& r) { r.SubjectList = {7}; }},
-      {"an elective list naming a required subject", [](SubjectManagerSaver& r) { r.AllCourseList = {0}; }},
+      {"an elective list naming a required subject",
+       [](SubjectManagerSaver& r) { r.AllCourseList = {0}; }},
       {"a difficulty of 0", [](SubjectManagerSaver& r) { r.Subjects[0].course.Difficulty = 0; }},
       {"a mastery that is not a number",
        [](SubjectManagerSaver& r) { r.Subjects[0].course.MasteryLevel = std::nanf(""); }},

@@ -80,8 +80,8 @@ TEST_F(StudyPlanTest, APlanCostsTwentyAPointsAnEntryAndItsBurdenAfterwards) {
     float mood, health;  // afterwards
   };
   const Case cases[] = {
-      {5, 150, true, 88, 94},   // burden 12: mood −12, health −6
-      {3, 150, true, 94, 97},   // burden 6
+      {5, 150, true, 88, 94},    // burden 12: mood −12, health −6
+      {3, 150, true, 94, 97},    // burden 6
       {5, 99, false, 100, 100},  // short by one point: the notice, the day untouched
   };
   for (const Case& c : cases) {

@@ -40,9 +40,11 @@ TEST_F(SubjectDisplaysTest, ASubjectSlotAndThisYearsTableShowTheSubject) {
   EXPECT_EQ(text(d.NomalGrade), "平时成绩：0");
   EXPECT_EQ(text(d.TotalExpect), "总评分预估：25~35   评级：不及格");
   // Slots beyond the year's subjects stay as they were: hidden.
-  EXPECT_FALSE(page->getComponent<CurrentSemesterPage>()->SubjectDisplayList[1]->gameObject().activeSelf());
+  EXPECT_FALSE(
+      page->getComponent<CurrentSemesterPage>()->SubjectDisplayList[1]->gameObject().activeSelf());
 
-  const ThisSemesterSubject& row = *grades->getComponentInChildren<ThisSemesterSubjectTable>()->ThisSemesterSubjectList[0];
+  const ThisSemesterSubject& row =
+      *grades->getComponentInChildren<ThisSemesterSubjectTable>()->ThisSemesterSubjectList[0];
   EXPECT_EQ(text(row.Name), "结构力学");
   EXPECT_EQ(text(row.SubjectHandle), "33%");
   EXPECT_EQ(text(row.SubjectDificuty), "难度:4");  // shown one higher
@@ -54,7 +56,8 @@ TEST_F(SubjectDisplaysTest, YearRowsStayBlankUntilTheirYearIsOver) {
   engine::GameObject* grades = buildGradesPage(canvas, {900, 490});
   std::vector<YearGradeDisplay*> years;
   for (int i = 0; i < 4; ++i)
-    years.push_back(grades->findDeep("YearGradeDisplay" + std::to_string(i))->getComponent<YearGradeDisplay>());
+    years.push_back(
+        grades->findDeep("YearGradeDisplay" + std::to_string(i))->getComponent<YearGradeDisplay>());
   grades->setActive(true);
   for (YearGradeDisplay* y : years) EXPECT_FALSE(y->TextList[0]->gameObject().activeSelf());
   grades->setActive(false);

@@ -60,12 +60,16 @@ TEST(SubjectRules, EfficiencyWeighsEachRequirementBetweenSevenAndTwentyFive) {
       // A weight of 0 takes no part: an elective's coding requirement at difficulty 1.
       {"zero weight alone", {{A::编程, RewardType::Once, 0}}, 50, 100, 7},
       {"zero weight beside another",
-       {{A::编程, RewardType::Once, 0}, {A::智商, RewardType::Once, 100}}, 50, 100, 11.5f},
+       {{A::编程, RewardType::Once, 0}, {A::智商, RewardType::Once, 100}},
+       50,
+       100,
+       11.5f},
       {"no requirement", {}, 50, 100, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const float e = WithRequirements(c.requirements).GetStudyEfficiency(Attributes(c.wisdom, c.mood));
+    const float e =
+        WithRequirements(c.requirements).GetStudyEfficiency(Attributes(c.wisdom, c.mood));
     EXPECT_FALSE(std::isnan(e));
     EXPECT_FLOAT_EQ(e, c.efficiency);
   }
@@ -145,12 +149,10 @@ TEST(SubjectRules, ForecastsReadTheStoredMastery) {
 
 TEST(SubjectRules, TheCompletionRewardRaisesDailyGainsOrCodingOnceAndRefusesTheRest) {
   Subject s;
-  s.FinishPropertiseReward = {{A::智商, RewardType::EveryDays, 6},
-                              {A::魅力, RewardType::EveryDays, 1},
-                              {A::记忆力, RewardType::EveryDays, 2},
-                              {A::想象力, RewardType::EveryDays, 3},
-                              {A::编程, RewardType::EveryDays, 30},
-                              {A::幸运, RewardType::EveryDays, 4}};
+  s.FinishPropertiseReward = {
+      {A::智商, RewardType::EveryDays, 6},   {A::魅力, RewardType::EveryDays, 1},
+      {A::记忆力, RewardType::EveryDays, 2}, {A::想象力, RewardType::EveryDays, 3},
+      {A::编程, RewardType::EveryDays, 30},  {A::幸运, RewardType::EveryDays, 4}};
   EXPECT_EQ(s.GetSubjectRewardStr(), "智商:6  魅力:1  记忆力:2  想象力:3  编程:30  幸运:4");
   PlayerPropertise p(1);
   engine::Log::startCapture();

@@ -45,7 +45,7 @@ std::string ReadDocument(const char* name) {
 
 // A world's studies as its documents give them.
 struct WorldStudies {
-  std::vector<std::string> required[4];  // by school year 1 to 3
+  std::vector<std::string> required[4];   // by school year 1 to 3
   std::vector<std::string> electives[4];  // the three a player takes, by level
 };
 
@@ -121,7 +121,8 @@ std::vector<std::string> Texts(const std::filesystem::path& dump, const std::str
   std::stringstream s;
   s << in.rdbuf();
   const std::string json = s.str();
-  const std::regex text("\"name\":\"" + name + "\",\"active\":true,\"activeInHierarchy\":true,\"text\":\"([^\"]*)\"");
+  const std::regex text("\"name\":\"" + name +
+                        "\",\"active\":true,\"activeInHierarchy\":true,\"text\":\"([^\"]*)\"");
   std::vector<std::string> out;
   for (std::sregex_iterator it(json.begin(), json.end(), text), end; it != end; ++it)
     out.push_back((*it)[1]);
@@ -205,10 +206,11 @@ TEST_P(YearWalkthrough, AYearIsStudiedAndExaminedAndTheNextOneContinuesAsItWasLe
   PlayResult run = play(script, dir.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  PlayResult again = play("frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n"
-                          "expect-text YearDisplay 第二学年\nexpect-text DayText Day2\n" +
-                              look(after, dir / "grades-after.json"),
-                          dir.string());
+  PlayResult again = play(
+      "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n"
+      "expect-text YearDisplay 第二学年\nexpect-text DayText Day2\n" +
+          look(after, dir / "grades-after.json"),
+      dir.string());
   ASSERT_EQ(again.exitCode, 0) << again.output;
 
   // The year's cards, with the progress made, and the grade points of the first year.

@@ -100,14 +100,15 @@ engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,
     const float tabWidth = a.getFloat("TabWidth", 120);
     for (size_t i = 0; i < shownPages.size(); ++i) {
       const std::string caption = i == 0 ? a.getText("BasicPageTab") : pages[i - 1].Caption;
-      w::button("Tab" + std::to_string(i), card,
-                {left + 20 + tabWidth * (static_cast<float>(i) + 0.5f), top - 40},
-                {tabWidth - 8, 44}, caption, a.getColor("TabColor", {0.2f, 0.4f, 0.65f, 1}),
-                [shownPages, i] {
-                  for (size_t k = 0; k < shownPages.size(); ++k)
-                    if (shownPages[k]) shownPages[k]->setActive(k == i);
-                },
-                20);
+      w::button(
+          "Tab" + std::to_string(i), card,
+          {left + 20 + tabWidth * (static_cast<float>(i) + 0.5f), top - 40}, {tabWidth - 8, 44},
+          caption, a.getColor("TabColor", {0.2f, 0.4f, 0.65f, 1}),
+          [shownPages, i] {
+            for (size_t k = 0; k < shownPages.size(); ++k)
+              if (shownPages[k]) shownPages[k]->setActive(k == i);
+          },
+          20);
     }
   }
   // Left column: who and which year.

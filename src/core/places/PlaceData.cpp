@@ -168,7 +168,8 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node) {
     BoardData board;
     const std::string type = b.attribute("Type").as_string("TeachingBuilding");
     if (!parseBlackBroadType(type, board.Type))
-      engine::Log::warning(where + ": unknown board Type \"" + type + "\", taken as TeachingBuilding");
+      engine::Log::warning(where + ": unknown board Type \"" + type +
+                           "\", taken as TeachingBuilding");
     board.BuildingName = b.attribute("BuildingName").value();
     board.Text = b.attribute("Text").value();
     board.Position = {floatAttr(b, "X", 0, where), floatAttr(b, "Y", 0, where)};
