@@ -137,10 +137,10 @@ engine::GameObject* PhonePanel::MakeWindow(const std::string& templateName) {
   return window;
 }
 
-void PhonePanel::OpenMap() {
+void PhonePanel::OpenOnApp(const std::string& templateName) {
   gameObject().setActive(true);
   if (PullBackButton) PullBackButton->gameObject().setActive(false);
-  engine::GameObject* window = MakeWindow(MapApp::kTemplateName);
+  engine::GameObject* window = MakeWindow(templateName);
   if (PhoneApp* app = PhoneApp::Attach(window)) {
     // A window the hub opened closes the whole phone, through the hub so its busy flag clears.
     engine::Handle<PhonePanel> self(this);
@@ -155,22 +155,8 @@ void PhonePanel::OpenMap() {
   sliding_ = startSequence(RunShowIn(false));
 }
 
-void PhonePanel::OpenWeChat() {
-  gameObject().setActive(true);
-  if (PullBackButton) PullBackButton->gameObject().setActive(false);
-  engine::GameObject* window = MakeWindow(kWeChat);
-  if (PhoneApp* app = PhoneApp::Attach(window)) {
-    engine::Handle<PhonePanel> self(this);
-    app->WhenCloseApp([self] {
-      if (InteractiveManager::Instance)
-        InteractiveManager::Instance->ClosePhoePanel();
-      else if (self)
-        self->ClosePhonePanel();
-    });
-  }
-  stopSequence(sliding_);
-  sliding_ = startSequence(RunShowIn(false));
-}
+void PhonePanel::OpenMap() { OpenOnApp(MapApp::kTemplateName); }
+void PhonePanel::OpenWeChat() { OpenOnApp(kWeChat); }
 
 void PhonePanel::OpenThroughIcon(const std::string& templateName) {
   ClickSound();

@@ -91,6 +91,8 @@ class PhonePanel : public engine::Component {
 
  private:
   engine::GameObject* MakeWindow(const std::string& templateName);
+  // The phone slides in straight onto the app's window, whose close closes the phone.
+  void OpenOnApp(const std::string& templateName);
   void SetIconsLocked(bool locked);
   void Slide(bool in);
   // The body moves towards `target` by at most `speed` a frame and lands on it exactly.

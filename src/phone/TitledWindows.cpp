@@ -1,13 +1,13 @@
 #include "phone/TitledWindows.h"
 
 #include "core/interface/SceneWidgets.h"
-#include "core/interface/SoundManager.h"
 #include "core/interface/UIAnimation.h"
 #include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
+#include "phone/ProgramWindow.h"
 #include "phone/TaoBaoPanel.h"
 
 namespace game {
@@ -26,30 +26,6 @@ engine::GameObject* Titled(engine::GameObject* root, const std::string& title,
   return root;
 }
 
-// A program window's own animation: in when made, out and gone when closed.
-class TitledProgram : public engine::Component {
- public:
-  void start() override {
-    if (auto* anim = gameObject().getComponent<UIAnimation>())
-      scaling_ = startSequence(anim->ScaleIn(0.2f));
-  }
-  void Close() {
-    if (SoundManager::Instance) SoundManager::Instance->PlayGameClickSound();
-    stopSequence(scaling_);  // a scale in still under way would hold the scale out back
-    if (auto* anim = gameObject().getComponent<UIAnimation>())
-      scaling_ = startSequence(anim->ScaleOut(0.2f));
-    engine::Handle<engine::GameObject> window(&gameObject());
-    invoke(
-        [window] {
-          if (window) window->destroy();
-        },
-        0.18f);
-  }
-
- private:
-  engine::SequenceHandle scaling_;
-};
-
 }  // namespace
 
 engine::GameObject* buildTitledPhoneApp(engine::GameObject* parent, const std::string& title) {
@@ -64,8 +40,7 @@ engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::st
   engine::GameObject* root = widgets::fullScreen(title, parent);
   Titled(root, title, "CloseProgram");
   root->addComponent<UIAnimation>()->SetZero();
-  auto* program = root->addComponent<TitledProgram>();
-  engine::Handle<TitledProgram> h(program);
+  engine::Handle<ProgramWindow> h(root->addComponent<ProgramWindow>());
   if (auto* close = root->findDeep("CloseProgram")->getComponent<engine::ui::Button>())
     close->onClick.addListener([h] {
       if (h) h->Close();

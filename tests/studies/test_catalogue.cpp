@@ -3,16 +3,14 @@
 // documents as the game reads them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "core/hub/InteractiveManager.h"
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "studies/SubjectCatalogue.h"
+#include "studies/setting_documents.h"
 
 namespace game {
 namespace {
@@ -143,12 +141,7 @@ TEST(SubjectCatalogue, TheReadersLeaveOutWhatTheGameCannotUse) {
 // Every world's documents, read as a new game reads them.
 class WorldStudies : public ::testing::TestWithParam<MainCharacterName> {
  protected:
-  static std::string Read(const char* name) {
-    std::ifstream in(std::filesystem::path(CAMPUS_SOURCE_RESOURCES) / "XmlSetting" / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const char* name) { return testing::ReadSettingDocument(name); }
 };
 
 TEST_P(WorldStudies, EveryRecordReadsAndEachYearHasItsSubjectsElectivesAndTheses) {

@@ -27,6 +27,7 @@
 #include "phone/MyComputerPanel.h"
 #include "studies/SubjectCatalogue.h"
 #include "studies/SubjectManager.h"
+#include "studies/setting_documents.h"
 #include "support/PlayGame.h"
 #include "support/TempDataFolder.h"
 
@@ -36,13 +37,6 @@ namespace {
 using testing_support::play;
 using testing_support::PlayResult;
 
-std::string ReadDocument(const char* name) {
-  std::ifstream in(std::filesystem::path(CAMPUS_SOURCE_RESOURCES) / "XmlSetting" / name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A world's studies as its documents give them.
 struct WorldStudies {
   std::vector<std::string> required[4];   // by school year 1 to 3
@@ -51,8 +45,10 @@ struct WorldStudies {
 
 WorldStudies StudiesOf(MainCharacterName world) {
   WorldStudies w;
-  auto subjects = engine::xml::parse(ReadDocument("SubjectSetting.xml"), "SubjectSetting");
-  auto courses = engine::xml::parse(ReadDocument("NewCourseSetting.xml"), "NewCourseSetting");
+  auto subjects =
+      engine::xml::parse(testing::ReadSettingDocument("SubjectSetting.xml"), "SubjectSetting");
+  auto courses =
+      engine::xml::parse(testing::ReadSettingDocument("NewCourseSetting.xml"), "NewCourseSetting");
   for (const auto& s :
        catalogue::ReadSubjects(InteractiveManager::SelectMainCharacterNode(*subjects, world)))
     if (s->Semester <= 3) w.required[s->Semester].push_back(s->SubjectName);

@@ -1,4 +1,4 @@
-#include "phone/TaoBaoPanel.h"
+#include "phone/ProgramWindow.h"
 
 #include "core/interface/SoundManager.h"
 #include "core/interface/UIAnimation.h"
@@ -6,22 +6,22 @@
 
 namespace game {
 
-void TaoBaoPanel::onEnable() {
+void ProgramWindow::onEnable() {
   if (auto* anim = gameObject().getComponent<UIAnimation>())
-    scaling_ = startSequence(anim->ScaleIn(0.2f));
+    scaling_ = startSequence(anim->ScaleIn(ScaleSeconds));
 }
 
-void TaoBaoPanel::ClosePanel() {
+void ProgramWindow::Close() {
   if (SoundManager::Instance) SoundManager::Instance->PlayGameClickSound();
-  stopSequence(scaling_);
+  stopSequence(scaling_);  // a scale in still under way would hold the scale out back
   if (auto* anim = gameObject().getComponent<UIAnimation>())
-    scaling_ = startSequence(anim->ScaleOut(0.2f));
+    scaling_ = startSequence(anim->ScaleOut(ScaleSeconds));
   engine::Handle<engine::GameObject> window(&gameObject());
   invoke(
       [window] {
         if (window) window->destroy();
       },
-      0.18f);
+      DestroyAfter);
 }
 
 }  // namespace game
