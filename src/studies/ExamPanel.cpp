@@ -55,7 +55,8 @@ void ExamPanel::ClearTextBox() {
   if (!TextBox) return;
   for (size_t i = TextBox->childCount(); i-- > 0;) {
     engine::GameObject* child = TextBox->child(i);
-    // Gone at the end of the frame; out of the layout and the height at once.
+    // Gone at the end of the frame; out of sight, the layout and the height at once.
+    child->setActive(false);
     child->setParent(nullptr);
     child->destroy();
   }

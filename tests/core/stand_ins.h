@@ -1,6 +1,6 @@
 #pragma once
-// Records that tests put into the stand-ins of services built later (the characters, the place
-// events, the studies), so that the core's questions to them have answers.
+// Records that tests put into the services the core asks (the stand-ins of the characters and
+// the place events, and the studies), so that the core's questions to them have answers.
 #include <memory>
 #include <string>
 #include <vector>

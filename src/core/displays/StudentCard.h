@@ -4,10 +4,8 @@
 // card has arrived.
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "core/Types.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
