@@ -197,7 +197,7 @@ GameObject* buildCosmeticPanel(GameObject* parent) {
 GameObject* buildCosmeticButton(GameObject* parent) {
   const Authored& a = Authored::get("CosmeticPanel");
   engine::ui::Button* button = w::button(
-      "CosmeticButton", parent, {a.getFloat("ButtonX", 560), a.getFloat("ButtonY", -90)}, {110, 56},
+      "CosmeticButton", parent, {a.getFloat("ButtonX", 560), a.getFloat("ButtonY", -10)}, {110, 56},
       a.getText("ButtonText"), a.getColor("ButtonColor", {0.85f, 0.45f, 0.6f, 1}), &OpenPanel);
   GameObject* o = &button->gameObject();
   engine::ui::Text* reminder =

@@ -33,7 +33,7 @@ class GameObject;
 namespace game {
 
 struct Character;
-struct Subject;
+class Subject;
 
 class DialogueManager : public engine::Component {
  public:

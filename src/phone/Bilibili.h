@@ -20,7 +20,7 @@ struct DisplayVideo;
 
 class Bilibili : public engine::Component {
  public:
-  // The name the phone's app slot knows the site by.
+  // The name of the site's window (the phone's app slot holds it under PhonePanel::kBala).
   static constexpr const char* kTemplateName = "Bilibili";
   static constexpr const char* kWatchedLine = "这个视频今天看过了呀，再看就没有意思了。";
   static constexpr const char* kCoverText = "看视频";

@@ -14,7 +14,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "phone/EmailButton.h"
 #include "phone/EmailTextBox.h"
-#include "phone/MailBoxButton.h"
 #include "phone/MyComputerPanel.h"
 
 namespace game {
@@ -180,15 +179,9 @@ engine::GameObject* buildEmailBox(engine::GameObject* parent) {
 }
 
 void registerEmailBox(MyComputerPanel& computer) {
-  const Authored& a = Authored::get("EmailBox");
-  computer.Programs.Register(EmailPanel::kTemplateName, a.getText("ButtonText"),
+  computer.Programs.Register(EmailPanel::kTemplateName,
+                             Authored::get("EmailBox").getText("ButtonText"),
                              [](engine::GameObject* parent) { return buildEmailBox(parent); });
-  engine::Handle<MyComputerPanel> pc(&computer);
-  engine::GameObject* button = buildMailBoxButton(
-      &computer.gameObject(), {a.getFloat("ButtonX", 0), a.getFloat("ButtonY", -90)}, [pc] {
-        if (pc) pc->OpenProgram(EmailPanel::kTemplateName);
-      });
-  if (computer.ExePanel) button->setSiblingIndex(computer.ExePanel->siblingIndex());
 }
 
 }  // namespace game

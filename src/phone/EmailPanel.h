@@ -58,8 +58,8 @@ class EmailPanel : public engine::Component {
 
 // A mail box window (shown; it scales in) under `parent`.
 engine::GameObject* buildEmailBox(engine::GameObject* parent);
-// Puts the mail box into the computer's program slot, with its button (and its mark of unread
-// mail) on the computer's window, under the program windows.
+// Puts the mail box into the computer's program slot; its button, with the mark of unread
+// mail, is among the computer's program buttons.
 void registerEmailBox(MyComputerPanel& computer);
 
 }  // namespace game

@@ -15,13 +15,12 @@ void MailBoxButton::ShowMark() {
 }
 
 engine::GameObject* buildMailBoxButton(engine::GameObject* parent, engine::Vec2 pos,
+                                       engine::Vec2 size, engine::Color color,
                                        std::function<void()> onClick) {
   namespace w = widgets;
   const Authored& a = Authored::get("EmailBox");
-  const engine::Vec2 size{a.getFloat("ButtonWidth", 320), a.getFloat("ButtonHeight", 90)};
-  engine::ui::Button* b =
-      w::button("MailBoxButton", parent, pos, size, a.getText("ButtonText"),
-                a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), std::move(onClick));
+  engine::ui::Button* b = w::button("MailBoxButton", parent, pos, size, a.getText("ButtonText"),
+                                    color, std::move(onClick));
   engine::GameObject* root = &b->gameObject();
   // A dot with a word on the button's top-right corner.
   const float mark = a.getFloat("MarkSize", 34);

@@ -24,8 +24,9 @@ class MailBoxButton : public engine::Component {
   void ShowMark();
 };
 
-// The button under `parent`, centred at `pos`, running `onClick`.
+// The button under `parent`, centred at `pos`, of `size` and `color`, running `onClick`.
 engine::GameObject* buildMailBoxButton(engine::GameObject* parent, engine::Vec2 pos,
+                                       engine::Vec2 size, engine::Color color,
                                        std::function<void()> onClick);
 
 }  // namespace game

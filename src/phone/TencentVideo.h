@@ -13,7 +13,7 @@ namespace game {
 
 class TencentVideo : public engine::Component {
  public:
-  // The name the phone's app slot knows the app by.
+  // The name of the app's window (the app slot holds it under PhonePanel::kTencentVideo).
   static constexpr const char* kTemplateName = "TencentVideo";
   static constexpr const char* kWatchedMarker = "看剧了";
   static constexpr const char* kWatchedLine = "今天已经看过这些了，看太多还是不太好哦。";

@@ -10,11 +10,11 @@ namespace game {
 void registerVideoApps(PhonePanel& phone, MainCharacterName world) {
   switch (world) {
     case MainCharacterName::Xiaohu:
-      phone.RegisterApp(Bilibili::kTemplateName, Authored::get("Bilibili").getText("IconText"),
+      phone.RegisterApp(PhonePanel::kBala, Authored::get("Bilibili").getText("IconText"),
                         &buildBilibili);
       break;
     case MainCharacterName::Feifei:
-      phone.RegisterApp(TencentVideo::kTemplateName,
+      phone.RegisterApp(PhonePanel::kTencentVideo,
                         Authored::get("TencentVideo").getText("IconText"), &buildTencentVideo);
       break;
     case MainCharacterName::Pipi:

@@ -10,17 +10,6 @@
 
 namespace game {
 
-namespace {
-
-const char* AttributeName(角色属性名 a) {
-  static const char* const kNames[] = {"智商",   "情商", "幸运",   "体质",   "创造力",
-                                       "意志力", "魅力", "记忆力", "想象力", "编程"};
-  const int i = static_cast<int>(a);
-  return i >= 0 && i < 10 ? kNames[i] : "";
-}
-
-}  // namespace
-
 std::string IfFinishSubject::RewardText(const Subject& subject) {
   std::string out;
   for (const PropertiseAndValue& r : subject.FinishPropertiseReward) {
@@ -28,7 +17,7 @@ std::string IfFinishSubject::RewardText(const Subject& subject) {
     const std::string value = std::to_string(r.value);
     out += r.propertyName == 角色属性名::编程
                ? std::string("编程") + ":" + value
-               : std::string(AttributeName(r.propertyName)) + ":+" + value + "每天";
+               : attributeName(r.propertyName) + ":+" + value + "每天";
   }
   return out;
 }

@@ -18,7 +18,7 @@ class Text;
 
 namespace game {
 
-struct Subject;
+class Subject;
 class UIAnimation;
 
 class IfFinishSubject : public engine::Component {

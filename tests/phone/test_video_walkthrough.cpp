@@ -72,7 +72,7 @@ TEST(VideoWalkthrough, WatchTodaysVideoSeeWhatItGivesSleepAndFindNewVideos) {
   // the catalogue is read at the load.
   std::ofstream(dir / "settings.ini") << "int\t有存档3.0\t1\nstring\t主角\tXiaohu\n";
   const std::string d = dir.string();
-  const std::string site = "click 应用\nframes 30\nclick BilibiliIcon\nframes 30\n";
+  const std::string site = "click 手机\nframes 30\nclick BalaIcon\nframes 30\n";
   PlayResult r = play(
       "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
       "click 离开书桌\nframes 60\n" +
@@ -100,6 +100,7 @@ TEST(VideoWalkthrough, WatchTodaysVideoSeeWhatItGivesSleepAndFindNewVideos) {
           "tap 20 10\nframes 30\n"
           "click CloseApp\nframes 30\n"
           "expect-inactive Bilibili\n"
+          "click PullBackButton\nframes 30\n"
           "click MyBed\nframes 240\nclick MyBed\nframes 40\nclick 睡觉\nframes 60\n"
           "expect-text * 本学年第2天\ntap 640 660\nframes 120\n"
           "expect-text DayText Day2\n"

@@ -30,6 +30,9 @@
 //         <Options> <Option …/> … </Options>  the option list (shape in characters/OptionInfo.h)
 //       </Label>
 //     </Group>
+//     <Board Type="TeachingBuilding"         TeachingBuilding | Academy: a lecture board
+//            BuildingName="" Text=""         the academy it reads; its text until then
+//            X="0" Y="1"/>                   world position
 //   </Place>
 //
 // A label may belong to several groups: a later <Label> with a name already declared in the
@@ -43,6 +46,7 @@
 
 #include "core/Types.h"
 #include "engine/Math.h"
+#include "studies/BlackBroad.h"
 
 namespace engine {
 class GameObject;
@@ -88,6 +92,14 @@ struct LabelGroupData {
   std::vector<std::string> LabelNames;
 };
 
+// A lecture board standing in the place.
+struct BoardData {
+  BlackBroadType Type = BlackBroadType::TeachingBuilding;
+  std::string BuildingName;
+  std::string Text;  // what an academy's board shows until it has a lecture
+  engine::Vec2 Position;
+};
+
 struct PlaceData {
   std::string PlaceName;
   bool IsCameraFix = false;
@@ -102,6 +114,7 @@ struct PlaceData {
   std::optional<AreaData> LeftWall, RightWall, Desk, Bed;
   std::vector<LabelData> Labels;  // each label once, in order of first declaration
   std::vector<LabelGroupData> Groups;
+  std::vector<BoardData> Boards;
 
   const LabelData* findLabel(const std::string& name) const;
 };

@@ -227,6 +227,14 @@ void SceneDrawer::drawImage(const ui::Image& img) {
     drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque);
     return;
   }
+  if (!img.placeholderName) {
+    // A plain box in the picture's own colour, of which the left `fill` share shows.
+    Rect d = img.drawRect();
+    d.w *= fill;
+    const Color k = SpriteCache::placeholderColor(img.sprite);
+    drawn_ += quad(nullptr, nullptr, 0, 0, m, d, {k.r * c.r, k.g * c.g, k.b * c.b, c.a});
+    return;
+  }
   // The whole box, of which the left `fill` share shows.
   drawn_ += placeholder(img.sprite, m, o.transform().localRect(), c, fill);
 }

@@ -335,7 +335,9 @@ TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
     // This year's subjects: one at the pass line, and as many electives below it as the case
     // says.
     subjects->SemesterSubjectList = {testing::subjectAt("高等数学", 60)};
-    subjects->SelectCourseThisSemester.assign(c.notPassed, testing::subjectAt("选修", 59.5f));
+    subjects->SelectCourseThisSemester.clear();
+    for (int i = 0; i < c.notPassed; ++i)
+      subjects->SelectCourseThisSemester.push_back(testing::subjectAt<Course>("选修", 59.5f));
     hub->mailBox.MyEmailList = {std::make_shared<EmailInBox>(EmailInBox{{}, true})};
     if (c.mail) hub->mailBox.SendEmail({});
     // Unread chat messages are the hub's today's messages.
