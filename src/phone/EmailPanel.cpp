@@ -9,8 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "phone/EmailButton.h"
 #include "phone/EmailTextBox.h"
@@ -144,28 +142,14 @@ engine::GameObject* buildEmailBox(engine::GameObject* parent) {
   const float listWidth = a.getFloat("ListWidth", 300);
   const float bodyHeight = size.y - 80;
   const float bodyY = -30;
-  GameObject* view = w::rect("MailList", root, {-size.x * 0.5f + 15 + listWidth * 0.5f, bodyY},
-                             {listWidth, bodyHeight});
-  w::box(view, a.getColor("ListColor", {0.78f, 0.8f, 0.85f, 1}));
-  view->addComponent<engine::ui::RectMask2D>();
-  auto* scroll = view->addComponent<engine::ui::ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = GameObject::createUi("MailBoxPanel", view);
-  engine::Transform& t = content->transform();
-  t.anchorMin = {0, 1};
-  t.anchorMax = {1, 1};
-  t.pivot = {0.5f, 1};
-  t.sizeDelta = {0, 0};
-  auto* group = content->addComponent<engine::ui::VerticalLayoutGroup>();
-  group->childControlWidth = true;
-  group->childForceExpandHeight = false;
-  group->spacing = 6;
-  group->padding = {5, 5, 5, 5};
-  scroll->content = content;
-  auto* list = content->addComponent<MyCourseTaskBar>();
-  list->contentRectTra = content;
-  list->group = group;
-  list->itemHeight = a.getFloat("RowHeight", 84);
+  MyCourseTaskBar* list =
+      buildTaskBarList("MailList", root, {-size.x * 0.5f + 15 + listWidth * 0.5f, bodyY},
+                       {listWidth, bodyHeight}, a.getFloat("RowHeight", 84), 6);
+  w::box(&list->gameObject(), a.getColor("ListColor", {0.78f, 0.8f, 0.85f, 1}));
+  // The rows take the list's whole width, inside a margin.
+  list->group->childControlWidth = true;
+  list->group->childForceExpandWidth = true;
+  list->group->padding = {5, 5, 5, 5};
   panel->MailBoxPanel = list;
 
   const float paneWidth = size.x - listWidth - 45;
