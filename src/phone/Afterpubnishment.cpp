@@ -100,10 +100,7 @@ engine::GameObject* buildAfterpubnishment(engine::GameObject* parent, engine::Ve
         if (h) h->MaintainProject();
       },
       24);
-  GameObject* cover = w::fullScreen("Cover", root);
-  w::box(cover, a.getColor("CoverColor", {0, 0, 0, 0.25f}));
-  cover->setActive(false);
-  s->Cover = cover;
+  s->Cover = coding::buildWorkCover(root);
   root->setActive(false);
   return root;
 }

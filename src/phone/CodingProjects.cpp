@@ -52,12 +52,15 @@ const CodingProjects::DataFeeling& BandOf(const std::array<CodingProjects::DataF
   return bands[i];
 }
 
-// Appends a new unread conversation of the script to today's messages; a null script adds
-// nothing.
+// Appends a conversation of the script to today's messages; a null script adds nothing.
+// STAND-IN until the chat app plays conversations: the message comes already read, so that the
+// desk and the bed do not wait for a conversation nobody can open yet. With the chat, this is
+// the contacts' SendWeChatMessage, which delivers it unread.
 void Deliver(ContactList& contacts, pugi::xml_node script) {
   if (!script) return;
   WeChatMessage message;
   message.ChattingXmlText = script;
+  message.ChatMessageIsCheck = true;
   contacts.MessagesToday.push_back(message);
 }
 

@@ -195,11 +195,7 @@ engine::GameObject* buildUnpubnishment(engine::GameObject* parent, engine::Vec2 
       a.getColor("PublishColor", {0.2f, 0.6f, 0.35f, 1}), act(&Unpubnishment::Publish), 24);
   s->PublishBtn->gameObject().setActive(false);
 
-  // Over the whole screen while the work goes on, so nothing is clicked twice.
-  GameObject* cover = w::fullScreen("Cover", root);
-  w::box(cover, a.getColor("CoverColor", {0, 0, 0, 0.25f}));
-  cover->setActive(false);
-  s->Cover = cover;
+  s->Cover = coding::buildWorkCover(root);
   root->setActive(false);
   return root;
 }

@@ -187,7 +187,6 @@ TEST_F(CodingWorldTest, TheDayPassCollectsADayAndSendsTheDailyMessageOnlyWithAPu
   EXPECT_EQ(hub->GetTodayTotalDownload(), script.lastDayDownload + plugin.lastDayDownload);
   EXPECT_EQ(hub->GetTodayTotalIncome(), script.lastDayIncome + plugin.lastDayIncome);
   EXPECT_EQ(dataMessages(), std::vector<std::string>{"每日"});
-  EXPECT_TRUE(hub->CheckUnreadMessage());
 }
 
 TEST_F(CodingWorldTest, ASchoolYearStartCollectsThreeDaysAndSendsTheHolidayMessage) {
