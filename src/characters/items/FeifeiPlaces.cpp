@@ -4,15 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/player/Player.h"
+#include "core/player/PlayerPropertise.h"
 #include "engine/Random.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 // ---- the dormitory -------------------------------------------------------------------------
 constexpr const char* kWashed = "洗过衣服了";
@@ -167,243 +171,222 @@ constexpr const char* kPipiTruthEvent =
 
 // A small thing done once a day at home: refused with only the action points back, else a mood
 // gain, one of its lines, and its marker.
-void Chore(const OptionInfo& option, const char* handler, const std::string& marker,
-           const char* refusal, std::span<const std::string_view> lines) {
-  if (!Ready(handler)) return;
+void Chore(const OptionInfo& option, const std::string& marker, const char* refusal,
+           std::span<const std::string_view> lines) {
   if (Marked(marker)) {
-    GiveBackActionPoints(option);
-    dm().SayMyWord(refusal);
+    GiveBack(option, Refund::ActionPointsOnly);
+    Speech().SayMyWord(refusal);
     return;
   }
-  me().HappinessRecover(2);
-  dm().SayMyWordAndShowGain(PickLine(lines));
+  Me().HappinessRecover(2);
+  Speech().SayMyWordAndShowGain(PickLine(lines));
   Mark(marker);
 }
 
 void 菲菲洗衣服(const OptionInfo& option) {
-  if (!Ready("菲菲洗衣服")) return;
   if (Marked(kWashed)) {
-    GiveBackActionPoints(option);
-    dm().SayMyWord(kWashedAlready);
+    GiveBack(option, Refund::ActionPointsOnly);
+    Speech().SayMyWord(kWashedAlready);
     return;
   }
   const std::string line = PickLine(kWashLines);
   if (Draw({{"NoEvent", 4}, {"聊天事件", 1}}) == "NoEvent") {
-    me().HealthRecover(1);
-    dm().SayMyWordAndShowGain(line);
+    Me().HealthRecover(1);
+    Speech().SayMyWordAndShowGain(line);
   } else {
-    me().HappinessLoseInfix(2);
-    dm().SayWordAndEventOccur(kScrapedLine, kScrapedEvent);
+    Me().HappinessLoseInfix(2);
+    Speech().SayWordAndEventOccur(kScrapedLine, kScrapedEvent);
   }
   Mark(kWashed);
 }
 
-void 抱抱玩偶(const OptionInfo& option) {
-  Chore(option, "抱抱玩偶", kHugged, kHuggedAlready, kHugLines);
-}
+void 抱抱玩偶(const OptionInfo& option) { Chore(option, kHugged, kHuggedAlready, kHugLines); }
 
-void 菲菲扫把(const OptionInfo& option) {
-  Chore(option, "菲菲扫把", kSwept, kSweptAlready, kSweepLines);
-}
+void 菲菲扫把(const OptionInfo& option) { Chore(option, kSwept, kSweptAlready, kSweepLines); }
 
 // The canteen lady refuses a second meal in her own name; the meal is served under the window
 // the option names.
-void Meal(const OptionInfo& option, const char* handler, const std::string& speaker, int points,
+void Meal(const OptionInfo& option, const std::string& speaker, int points,
           std::span<const std::string_view> lines) {
-  if (!Ready(handler)) return;
   if (Marked(kAte)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kCanteenLady, kMealRefusal);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kCanteenLady, kMealRefusal);
     return;
   }
-  timer().ActionPointRecover(points);
-  dm().SayNobodyWordAndShowGain(speaker, PickLine(lines));
+  Clock().ActionPointRecover(points);
+  Speech().SayNobodyWordAndShowGain(speaker, PickLine(lines));
   Mark(kAte);
 }
 
 void 菲菲一荤一素(const OptionInfo& option) {
-  Meal(option, "菲菲一荤一素", option.CharacterOrItemName, 40, kLightMealLines);
+  Meal(option, option.CharacterOrItemName, 40, kLightMealLines);
 }
 
-void 菲菲一荤两素(const OptionInfo& option) {
-  Meal(option, "菲菲一荤两素", kCanteenLady, 60, kMealLines);
-}
+void 菲菲一荤两素(const OptionInfo& option) { Meal(option, kCanteenLady, 60, kMealLines); }
 
 void 菲菲买冰淇淋(const OptionInfo& option) {
-  if (!Ready("菲菲买冰淇淋")) return;
   Serve(option, kStallLady, kAteIceCream, kIceCreamRefusal, kIceCreamLines, [] {
-    me().HealthLose(1);
-    me().HappinessRecover(3);
+    Me().HealthLose(1);
+    Me().HappinessRecover(3);
   });
 }
 
 void 菲菲跑个步(const OptionInfo& option) {
-  if (!Ready("菲菲跑个步")) return;
   if (Marked(kRan)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kRanAlready);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kRanAlready);
     return;
   }
   Cover(kRunning, [] {
-    me().HealthRecover(5);
+    Me().HealthRecover(5);
     Mark(kRan);
-    dm().SayMyWordAndShowGain(kRunLine);
+    Speech().SayMyWordAndShowGain(kRunLine);
   });
 }
 
 void 餐厅兼职(const OptionInfo& option) {
-  if (!Ready("餐厅兼职")) return;
   const char* refusal = Marked(kRestaurantJob)               ? kRestaurantFull
-                        : me().GetCharm() < kRestaurantCharm ? kRestaurantNeedsCharm
+                        : Me().GetCharm() < kRestaurantCharm ? kRestaurantNeedsCharm
                                                              : nullptr;
   if (refusal) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kWaiter, refusal);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kWaiter, refusal);
     return;
   }
   Cover(kWorking, [] {
-    player().GainMoneyByPartTimeJob(300);
-    me().HappinessLoseInfix(3);
-    dm().SayNobodyWordAndShowGain(kWaiter, kRestaurantThanks);
+    Wallet().GainMoneyByPartTimeJob(300);
+    Me().HappinessLoseInfix(3);
+    Speech().SayNobodyWordAndShowGain(kWaiter, kRestaurantThanks);
     Mark(kRestaurantJob);
   });
 }
 
 void 压腿(const OptionInfo& option) {
-  if (!Ready("压腿")) return;
   if (!GlobalMemery::OneDayCountContains(kStretchKey, kStretchesADay)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kStretchedEnough);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kStretchedEnough);
     return;
   }
   const std::string line = PickLine(kStretchLines);
   const std::string_view event = Draw({{"NoEvent", 3}, {"事件", 1}});
   Cover(kExercising, [line, event] {
-    me().HealthRecover(3);
+    Me().HealthRecover(3);
     if (event == "NoEvent") {
-      me().GainCharmAndTalk(2);
-      dm().SayMyWordAndShowGain(line);
+      Me().GainCharmAndTalk(2);
+      Speech().SayMyWordAndShowGain(line);
     } else {
-      me().HappinessLoseInfix(2);
-      dm().SayWordAndEventOccur(kOverstretchedLine, kOverstretchedEvent);
+      Me().HappinessLoseInfix(2);
+      Speech().SayWordAndEventOccur(kOverstretchedLine, kOverstretchedEvent);
     }
   });
 }
 
 void 夸身材(const OptionInfo& option) {
-  if (!Ready("夸身材")) return;
   if (Marked(kPraised)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kSakura, kSakuraShy);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kSakura, kSakuraShy);
     return;
   }
-  me().GainCharmAndTalk(4);
-  dm().SayWordAndEventOccur(kSakura, kSakuraLine, kSakuraEvent);
+  Me().GainCharmAndTalk(4);
+  Speech().SayWordAndEventOccur(kSakura, kSakuraLine, kSakuraEvent);
   Mark(kPraised);
 }
 
 void 菲菲考研培训班(const OptionInfo& option) {
-  if (!Ready("菲菲考研培训班")) return;
   const char* refusal = GlobalMemery::考研培训次数 >= kExamClassesADay ? kExamClassesOver
                         : SchoolYearNumber() < 3                       ? kExamClassTooEarly
                                                                        : nullptr;
   if (refusal) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kAssistant, refusal);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kAssistant, refusal);
     return;
   }
   Cover(kTraining, [] {
     if (engine::Random::value() > kInsightChance) {
       RaiseByShare(0.2);
-      dm().SayWordAndEventOccur(kInsightLine, kInsightEvent);
+      Speech().SayWordAndEventOccur(kInsightLine, kInsightEvent);
     } else {
-      me().GainMenmeryAndTalk(300);
-      me().GainImaginaryAndTalk(300);
-      me().GainWisdomAndTalk(300);
-      dm().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
+      Me().GainMenmeryAndTalk(300);
+      Me().GainImaginaryAndTalk(300);
+      Me().GainWisdomAndTalk(300);
+      Speech().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
     }
     ++GlobalMemery::考研培训次数;
   });
 }
 
 void 瑜伽教室(const OptionInfo& option) {
-  if (!Ready("瑜伽教室")) return;
   if (!GlobalMemery::OneDayCountContains(kYogaKey, kYogaADay)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kYogaAssistant, kYogaOver);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kYogaAssistant, kYogaOver);
     return;
   }
   Cover(kTraining, [] {
-    me().GainCharmAndTalk(20);
-    dm().SayWordAndEventOccur(kYogaLine, kYogaEvent);
+    Me().GainCharmAndTalk(20);
+    Speech().SayWordAndEventOccur(kYogaLine, kYogaEvent);
   });
 }
 
 void 菲菲聆听(const OptionInfo& option) {
-  if (!Ready("菲菲聆听")) return;
   if (!GlobalMemery::OneDayCountContains(kMusicKey, kMusicADay)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kMusicOver);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kMusicOver);
     return;
   }
   const std::string line = PickLine(kMusicLines);
   const std::string_view event = Draw({{"NoEvent", 4}, {"聊天事件", 1}});
   Cover(kListening, [line, event] {
     if (event == "NoEvent") {
-      me().GainMenmeryAndTalk(40);
-      dm().SayMyWordAndShowGain(line);
+      Me().GainMenmeryAndTalk(40);
+      Speech().SayMyWordAndShowGain(line);
     } else {
-      me().GainMenmeryAndTalk(100);
-      me().HappinessRecover(3);
-      dm().SayWordAndEventOccur(kPianist, kPianistLine, kPianistEvent);
+      Me().GainMenmeryAndTalk(100);
+      Me().HappinessRecover(3);
+      Speech().SayWordAndEventOccur(kPianist, kPianistLine, kPianistEvent);
     }
   });
 }
 
 void 菲菲休息(const OptionInfo& option) {
-  if (!Ready("菲菲休息")) return;
   if (Marked(kSatOnSofa)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kSofaAlready);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kSofaAlready);
     return;
   }
-  timer().ActionPointRecover(30);
-  dm().SayMyWordAndShowGain(kSofaLine);
+  Clock().ActionPointRecover(30);
+  Speech().SayMyWordAndShowGain(kSofaLine);
   Mark(kSatOnSofa);
 }
 
 void 买杯奶茶(const OptionInfo& option) {
-  if (!Ready("买杯奶茶")) return;
-  Serve(option, kBarista, kDrank, kTeaRefusal, kTeaLines, [] { timer().ActionPointRecover(40); });
+  Serve(option, kBarista, kDrank, kTeaRefusal, kTeaLines, [] { Clock().ActionPointRecover(40); });
 }
 
 void 撸撸(const OptionInfo&) {
-  if (!Ready("撸撸")) return;
-  me().HappinessRecover(3);
-  dm().SayMyWordAndShowGain(PickLine(kCatLines));
+  Me().HappinessRecover(3);
+  Speech().SayMyWordAndShowGain(PickLine(kCatLines));
 }
 
 void 你谁啊(const OptionInfo& option) {
-  if (!Ready("你谁啊")) return;
   if (GlobalMemery::皮皮单日对话 >= kPipiTalks) {
-    GiveBackBoth(option);
-    dm().SayNobodyWord(kPipi, kPipiBusy);
+    GiveBack(option);
+    Speech().SayNobodyWord(kPipi, kPipiBusy);
     return;
   }
   ++GlobalMemery::皮皮单日对话;
   const std::string line = PickLine(kPipiLines);
   if (Draw({{"NoEvent", 5}, {"说真心话", 1}}) == "NoEvent") {
-    me().GainWisdomAndTalk(20);
-    dm().SayNobodyWordAndShowGain(kPipi, line);
+    Me().GainWisdomAndTalk(20);
+    Speech().SayNobodyWordAndShowGain(kPipi, line);
   } else {
-    me().GainWisdomAndTalk(50);
-    me().GainImaginaryAndTalk(50);
-    me().GainMenmeryAndTalk(50);
-    dm().SayWordAndEventOccur(kPipi, kPipiTruthLine, kPipiTruthEvent);
+    Me().GainWisdomAndTalk(50);
+    Me().GainImaginaryAndTalk(50);
+    Me().GainMenmeryAndTalk(50);
+    Speech().SayWordAndEventOccur(kPipi, kPipiTruthLine, kPipiTruthEvent);
   }
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"菲菲洗衣服", &菲菲洗衣服},
     {"抱抱玩偶", &抱抱玩偶},
     {"菲菲扫把", &菲菲扫把},
@@ -425,6 +408,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> FeifeiHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> FeifeiHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kHadDrinks = "喝过酒了";
 constexpr const char* kNoMoreDrinks = "今天不能再喝了，再喝就要醉了";
@@ -61,78 +65,72 @@ constexpr const char* kForeignerEvent =
     "虽然你的英文说得磕磕绊绊，但是你勇敢地和外国人交流让你更加自信了。";
 
 void 高级鸡尾酒(const OptionInfo& option) {
-  if (!Ready("高级鸡尾酒")) return;
   if (Marked(kHadDrinks)) {
-    GiveBackBoth(option);
-    dm().SayMyWord(kNoMoreDrinks);
+    GiveBack(option);
+    Speech().SayMyWord(kNoMoreDrinks);
     return;
   }
   const std::string line = PickLine(kCocktailLines);
-  me().GainCharmAndTalk(10);
-  me().HealthLose(1);
-  me().HappinessRecover(3);
+  Me().GainCharmAndTalk(10);
+  Me().HealthLose(1);
+  Me().HappinessRecover(3);
   Mark(kHadDrinks);
-  dm().SayMyWordAndShowGain(line);
+  Speech().SayMyWordAndShowGain(line);
 }
 
 void 听诉苦(const OptionInfo& option) {
-  if (!Ready("听诉苦")) return;
   if (!GlobalMemery::OneDayCountContains(kSorrowsKey, kSorrowsADay)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWord(kDrinker, kDrinkerDone);
+    GiveBack(option);
+    Speech().SayNobodyWord(kDrinker, kDrinkerDone);
     return;
   }
-  me().GainWisdomAndTalk(40);
-  me().HappinessLoseInfix(3);
-  dm().SayNobodyWordAndShowGain(kDrinker, PickLine(kSorrowLines));
+  Me().GainWisdomAndTalk(40);
+  Me().HappinessLoseInfix(3);
+  Speech().SayNobodyWordAndShowGain(kDrinker, PickLine(kSorrowLines));
 }
 
 void 讨论时尚(const OptionInfo& option) {
-  if (!Ready("讨论时尚")) return;
-  const char* refusal = me().GetCharm() < kFashionCharm ? kTrendyNeedsCharm
+  const char* refusal = Me().GetCharm() < kFashionCharm ? kTrendyNeedsCharm
                         : Marked(kTalkedFashion)        ? kTrendyDone
                                                         : nullptr;
   if (refusal) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kTrendy, refusal);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kTrendy, refusal);
     return;
   }
-  me().GainImaginaryAndTalk(100);
-  dm().SayWordAndEventOccur(kTrendy, PickLine(kFashionLines), kFashionEvent);
+  Me().GainImaginaryAndTalk(100);
+  Speech().SayWordAndEventOccur(kTrendy, PickLine(kFashionLines), kFashionEvent);
   Mark(kTalkedFashion);
 }
 
 void 撸猫(const OptionInfo&) {
-  if (!Ready("撸猫")) return;
-  me().HappinessRecover(3);
-  dm().SayMyWordAndShowGain(PickLine(kCatLines));
+  Me().HappinessRecover(3);
+  Speech().SayMyWordAndShowGain(PickLine(kCatLines));
 }
 
 void 葛优躺(const OptionInfo&) {
-  if (!Ready("葛优躺")) return;
-  me().HealthRecover(1);
-  dm().SayMyWordAndShowGain(kLazyLine);
+  Me().HealthRecover(1);
+  Speech().SayMyWordAndShowGain(kLazyLine);
 }
 
 void 尬聊(const OptionInfo& option) {
-  if (!Ready("尬聊")) return;
   if (GlobalMemery::苏珊单日对话 >= kForeignerTalks) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kForeigner, kForeignerBusy);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kForeigner, kForeignerBusy);
     return;
   }
-  me().GainCharmAndTalk(3);
-  dm().SayWordAndEventOccur(kForeigner, PickLine(kForeignerLines), kForeignerEvent);
+  Me().GainCharmAndTalk(3);
+  Speech().SayWordAndEventOccur(kForeigner, PickLine(kForeignerLines), kForeignerEvent);
   ++GlobalMemery::苏珊单日对话;
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"高级鸡尾酒", &高级鸡尾酒}, {"听诉苦", &听诉苦}, {"讨论时尚", &讨论时尚}, {"撸猫", &撸猫},
     {"葛优躺", &葛优躺},         {"尬聊", &尬聊},
 };
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiBarHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiBarHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -2,13 +2,17 @@
 // restaurant's waiter. One meal and one drink a day, shared with every other meal and drink.
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/CanteenLines.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/Timer.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kAte = "吃过了";
 constexpr const char* kDrank = "喝过了";
@@ -46,56 +50,50 @@ constexpr std::string_view kSeafoodLines[] = {
 };
 
 void 一荤一素(const OptionInfo& option) {
-  if (!Ready("一荤一素")) return;
   Serve(option, option.CharacterOrItemName, kAte, kMealRefusal, kLightMealLines,
-        [] { timer().ActionPointRecover(30); });
+        [] { Clock().ActionPointRecover(30); });
 }
 
 void 两荤两素(const OptionInfo& option) {
-  if (!Ready("两荤两素")) return;
   Serve(option, option.CharacterOrItemName, kAte, kMealRefusal, kBigMealLines,
-        [] { timer().ActionPointRecover(50); });
+        [] { Clock().ActionPointRecover(50); });
 }
 
 void 买可乐(const OptionInfo& option) {
-  if (!Ready("买可乐")) return;
   Serve(option, option.CharacterOrItemName, kDrank, kDrinkRefusal, kColaLines, [] {
-    me().HappinessRecover(4);
-    me().HealthLose(1);
+    Me().HappinessRecover(4);
+    Me().HealthLose(1);
   });
 }
 
 void 买绿豆沙(const OptionInfo& option) {
-  if (!Ready("买绿豆沙")) return;
   Serve(option, option.CharacterOrItemName, kDrank, kDrinkRefusal, kBeanSoupLines, [] {
-    me().HappinessRecover(3);
-    me().HealthRecover(1);
+    Me().HappinessRecover(3);
+    Me().HealthRecover(1);
   });
 }
 
 void 牛排套餐(const OptionInfo& option) {
-  if (!Ready("牛排套餐")) return;
   Serve(option, kWaiter, kAte, kRestaurantRefusal, kSteakLines, [] {
-    timer().ActionPointRecover(100);
-    me().HappinessRecover(5);
+    Clock().ActionPointRecover(100);
+    Me().HappinessRecover(5);
   });
 }
 
 void 海鲜盛宴(const OptionInfo& option) {
-  if (!Ready("海鲜盛宴")) return;
   Serve(option, kWaiter, kAte, kRestaurantRefusal, kSeafoodLines, [] {
-    timer().ActionPointRecover(100);
-    me().HealthRecover(5);
+    Clock().ActionPointRecover(100);
+    Me().HealthRecover(5);
   });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"一荤一素", &一荤一素}, {"两荤两素", &两荤两素}, {"买可乐", &买可乐},
     {"买绿豆沙", &买绿豆沙}, {"牛排套餐", &牛排套餐}, {"海鲜盛宴", &海鲜盛宴},
 };
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiCanteenHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiCanteenHandlers() { return kHandlers; }
 
 }  // namespace game::items

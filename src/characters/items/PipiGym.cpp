@@ -3,14 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/player/Player.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kStrain = "肌肉拉伤";
 constexpr int kStrainDays = 3;
@@ -71,7 +75,6 @@ constexpr const char* kFoundMoneyEvent = "跑步途中，捡到一百块钱。";
 
 // What one machine gives: its health and charm gains, its lines and the owner's event text.
 struct Machine {
-  const char* handler;
   std::span<const std::string_view> lines;
   int health, charm;   // an ordinary session; the charm of the owner's and the spirited ones too
   int eventHealth;     // a session with something happening
@@ -79,14 +82,13 @@ struct Machine {
   const char* ownerEvent;
 };
 
-constexpr Machine kBarbell{"使用杠铃", kBarbellLines, 4, 2, 3, 6, kBarbellOwnerEvent};
-constexpr Machine kPuller{"使用牵引器", kPullerLines, 6, 5, 6, 10, kPullerOwnerEvent};
+constexpr Machine kBarbell{kBarbellLines, 4, 2, 3, 6, kBarbellOwnerEvent};
+constexpr Machine kPuller{kPullerLines, 6, 5, 6, 10, kPullerOwnerEvent};
 
 void Exercise(const Machine& m, const OptionInfo& option) {
-  if (!Ready(m.handler)) return;
   if (GlobalMemery::HealthBuffDicContainKey(kStrain)) {
-    GiveBackBoth(option);
-    dm().SayMyWord(kStrained);
+    GiveBack(option);
+    Speech().SayMyWord(kStrained);
     return;
   }
   const std::string line = PickLine(m.lines);
@@ -98,26 +100,26 @@ void Exercise(const Machine& m, const OptionInfo& option) {
   Cover(kExercising, [m, line, event] {
     const auto charm = static_cast<float>(m.charm);
     if (event == "NoEvent") {
-      me().HealthRecover(static_cast<float>(m.health));
-      me().GainCharmAndTalk(charm);
-      dm().SayMyWordAndShowGain(line);
+      Me().HealthRecover(static_cast<float>(m.health));
+      Me().GainCharmAndTalk(charm);
+      Speech().SayMyWordAndShowGain(line);
     } else if (event == "健身老板事件") {
-      me().HealthRecover(static_cast<float>(m.eventHealth));
-      me().GainCharmAndTalk(charm);
-      me().GainWisdomAndTalk(50);
-      dm().SayWordAndEventOccur(kOwner, kOwnerLine, m.ownerEvent);
+      Me().HealthRecover(static_cast<float>(m.eventHealth));
+      Me().GainCharmAndTalk(charm);
+      Me().GainWisdomAndTalk(50);
+      Speech().SayWordAndEventOccur(kOwner, kOwnerLine, m.ownerEvent);
     } else if (event == "斗志昂扬事件") {
-      me().HealthRecover(static_cast<float>(m.eventHealth));
-      me().GainCharmAndTalk(charm);
-      me().HappinessRecover(6);
-      dm().SayWordAndEventOccur(kSpiritLine, kSpiritEvent);
+      Me().HealthRecover(static_cast<float>(m.eventHealth));
+      Me().GainCharmAndTalk(charm);
+      Me().HappinessRecover(6);
+      Speech().SayWordAndEventOccur(kSpiritLine, kSpiritEvent);
     } else if (event == "肌肉男事件") {
-      me().HealthRecover(static_cast<float>(m.eventHealth));
-      me().GainCharmAndTalk(static_cast<float>(m.strongmanCharm));
-      dm().SayWordAndEventOccur(kStrongman, kStrongmanLine, kStrongmanEvent);
+      Me().HealthRecover(static_cast<float>(m.eventHealth));
+      Me().GainCharmAndTalk(static_cast<float>(m.strongmanCharm));
+      Speech().SayWordAndEventOccur(kStrongman, kStrongmanLine, kStrongmanEvent);
     } else if (event == "肌肉拉伤事件") {
       GlobalMemery::HealthBuffDic[kStrain] = kStrainDays;
-      dm().SayWordAndEventOccur(kStrainLine, kStrainEvent);
+      Speech().SayWordAndEventOccur(kStrainLine, kStrainEvent);
     }
   });
 }
@@ -125,51 +127,45 @@ void Exercise(const Machine& m, const OptionInfo& option) {
 void 使用杠铃(const OptionInfo& option) { Exercise(kBarbell, option); }
 void 使用牵引器(const OptionInfo& option) { Exercise(kPuller, option); }
 
-void 阅读说明(const OptionInfo&) {
-  if (Ready("阅读说明")) dm().SayMyWord(kInstructions);
-}
+void 阅读说明(const OptionInfo&) { Speech().SayMyWord(kInstructions); }
 
-void 听烦恼(const OptionInfo&) {
-  if (Ready("听烦恼")) dm().SayNobodyWordAndShowGain(kStrongman, kStrongmanWorry);
-}
+void 听烦恼(const OptionInfo&) { Speech().SayNobodyWordAndShowGain(kStrongman, kStrongmanWorry); }
 
 void 买运动饮料(const OptionInfo& option) {
-  if (!Ready("买运动饮料")) return;
   if (Marked(kDrank)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kOwner, kOwnerNoMoreDrink);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kOwner, kOwnerNoMoreDrink);
     return;
   }
-  timer().ActionPointRecover(30);
-  dm().SayNobodyWordAndShowGain(kOwner, kOwnerThanks);
+  Clock().ActionPointRecover(30);
+  Speech().SayNobodyWordAndShowGain(kOwner, kOwnerThanks);
   Mark(kDrank);
 }
 
 void 跑步健身(const OptionInfo& option) {
-  if (!Ready("跑步健身")) return;
   if (GlobalMemery::HealthBuffDicContainKey(kStrain)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kMe, kTrackStrained);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kMe, kTrackStrained);
     return;
   }
   // The health comes at once; its announcement waits on the stack for the outcome's line.
-  me().HealthRecover(5);
+  Me().HealthRecover(5);
   const std::string_view event = Draw({{"NoEvent", 4}, {"老人家事件", 1}, {"捡到钱事件", 1}});
   const std::string line = PickLine(kRunLines);
   Cover(kExercising, [event, line] {
     if (event == "NoEvent") {
-      dm().SayMyWordAndShowGain(line);
+      Speech().SayMyWordAndShowGain(line);
     } else if (event == "老人家事件") {
-      me().HappinessRecover(3);
-      dm().SayWordAndEventOccur(kOldMan, kOldManLine, kOldManEvent);
+      Me().HappinessRecover(3);
+      Speech().SayWordAndEventOccur(kOldMan, kOldManLine, kOldManEvent);
     } else if (event == "捡到钱事件") {
-      player().GainMoneyAndSay(100);
-      dm().SayWordAndEventOccur(kFoundMoneyLine, kFoundMoneyEvent);
+      Wallet().GainMoneyAndSay(100);
+      Speech().SayWordAndEventOccur(kFoundMoneyLine, kFoundMoneyEvent);
     }
   });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"阅读杠铃说明", &阅读说明}, {"阅读牵引器说明", &阅读说明}, {"使用杠铃", &使用杠铃},
     {"使用牵引器", &使用牵引器}, {"听烦恼", &听烦恼},           {"买运动饮料", &买运动饮料},
     {"跑步健身", &跑步健身},
@@ -177,6 +173,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiGymHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiGymHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -2,11 +2,15 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kRoommate = "阿宅";
 
@@ -47,62 +51,59 @@ constexpr const char* kSweepThanksLine = "哦！皮皮桑又在打扫吗？有�
 constexpr const char* kSweepThanksEvent = "阿宅似乎很感激你喜欢打扫的好习惯。";
 
 void 欣赏动漫海报(const OptionInfo&) {
-  if (!Ready("欣赏动漫海报")) return;
   const std::string_view event = Draw({{"NoEvent", 3}, {"阿宅事件", 1}, {"领悟事件", 1}});
   const std::string line = PickLine(kPosterLines);
   if (event == "NoEvent") {
-    dm().SayMyWord(line);
+    Speech().SayMyWord(line);
   } else if (event == "阿宅事件") {
-    me().HappinessRecover(4);
+    Me().HappinessRecover(4);
     FavourUp(kRoommate, 3);
-    PersonLineAndEvent(kRoommate, kPosterFanLine, kPosterFanEvent);
+    Say(CharacterAndEvent(kRoommate, kPosterFanLine, kPosterFanEvent));
   } else if (event == "领悟事件") {
-    me().GainImaginaryAndTalk(20);
-    dm().SayWordAndEventOccur(kPosterIdeaLine, kPosterIdeaEvent);
+    Me().GainImaginaryAndTalk(20);
+    Speech().SayWordAndEventOccur(kPosterIdeaLine, kPosterIdeaEvent);
   }
 }
 
 void 洗衣服(const OptionInfo& option) {
-  if (!Ready("洗衣服")) return;
   if (Marked(kWashed)) {
-    GiveBackActionPoints(option);
-    dm().SayMyWord(kWashedAlready);
+    GiveBack(option, Refund::ActionPointsOnly);
+    Speech().SayMyWord(kWashedAlready);
     return;
   }
   const std::string line = PickLine(kWashLines);
   const std::string_view event = Draw({{"NoEvent", 2}, {"唱歌事件", 1}});
   if (event == "NoEvent") {
-    me().HealthRecover(1);
-    dm().SayMyWordAndShowGain(line);
+    Me().HealthRecover(1);
+    Speech().SayMyWordAndShowGain(line);
   } else if (event == "唱歌事件") {
-    me().HealthRecover(1);
-    me().HappinessRecover(2);
-    dm().SayWordAndEventOccur(kWashSongLine, kWashSongEvent);
+    Me().HealthRecover(1);
+    Me().HappinessRecover(2);
+    Speech().SayWordAndEventOccur(kWashSongLine, kWashSongEvent);
   }
   Mark(kWashed);
 }
 
 void 扫地(const OptionInfo& option) {
-  if (!Ready("扫地")) return;
   if (Marked(kSwept)) {
-    GiveBackActionPoints(option);
-    dm().SayMyWord(kSweptAlready);
+    GiveBack(option, Refund::ActionPointsOnly);
+    Speech().SayMyWord(kSweptAlready);
     return;
   }
   const std::string line = PickLine(kSweepLines);
   const std::string_view event = Draw({{"NoEvent", 2}, {"阿宅事件", 1}});
   if (event == "NoEvent") {
-    me().HealthRecover(1);
-    dm().SayMyWordAndShowGain(line);
+    Me().HealthRecover(1);
+    Speech().SayMyWordAndShowGain(line);
   } else if (event == "阿宅事件") {
-    me().HealthRecover(1);
+    Me().HealthRecover(1);
     FavourUp(kRoommate, 3);
-    PersonLineAndEvent(kRoommate, kSweepThanksLine, kSweepThanksEvent);
+    Say(CharacterAndEvent(kRoommate, kSweepThanksLine, kSweepThanksEvent));
   }
   Mark(kSwept);
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"欣赏动漫海报", &欣赏动漫海报},
     {"洗衣服", &洗衣服},
     {"扫地", &扫地},
@@ -110,6 +111,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiHomeHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiHomeHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -1,12 +1,16 @@
 // The first world's internet café: the computers, the sofa, the manager's hot dogs.
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/Timer.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kOnline = "上网中";
 constexpr std::string_view kOnlineLines[] = {
@@ -33,33 +37,30 @@ constexpr std::string_view kHotDogLines[] = {
 };
 
 void 上机(const OptionInfo&) {
-  if (!Ready("上机")) return;
   Cover(kOnline, [] {
-    me().HappinessRecover(6);
-    me().GainWisdom(40);
-    dm().SayMyWordAndShowGain(PickLine(kOnlineLines));
+    Me().HappinessRecover(6);
+    Me().GainWisdom(40);
+    Speech().SayMyWordAndShowGain(PickLine(kOnlineLines));
   });
 }
 
 void 打个盹(const OptionInfo& option) {
-  if (!Ready("打个盹")) return;
   if (Marked(kNapped)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kNoMoreNap);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kNoMoreNap);
     return;
   }
-  timer().ActionPointRecover(20);
-  dm().SayMyWordAndShowGain(PickLine(kNapLines));
+  Clock().ActionPointRecover(20);
+  Speech().SayMyWordAndShowGain(PickLine(kNapLines));
   Mark(kNapped);
 }
 
 void 买热狗(const OptionInfo& option) {
-  if (!Ready("买热狗")) return;
   Serve(option, kManager, kAteHotDog, kHotDogsGone, kHotDogLines,
-        [] { timer().ActionPointRecover(40); });
+        [] { Clock().ActionPointRecover(40); });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"上机", &上机},
     {"打个盹", &打个盹},
     {"买热狗", &买热狗},
@@ -67,6 +68,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiInternetCafeHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiInternetCafeHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -3,13 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/player/Player.h"
+#include "core/player/PlayerPropertise.h"
 #include "engine/Log.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kWorking = "兼职中";
 constexpr const char* kTraining = "培训中";
@@ -55,99 +59,93 @@ bool OwnsGoods(std::string_view) { return false; }
 
 // The refusals of the jobs and classes without a daily limit leave the refund in the log.
 void GiveBackAndNote(const OptionInfo& option) {
-  GiveBackBoth(option);
+  GiveBack(option);
   engine::Log::info("info.ActionPointComsume " + std::to_string(option.ActionPointComsume));
 }
 
 void 临时兼职(const OptionInfo& option) {
-  if (!Ready("临时兼职")) return;
   if (Marked(kTempJob)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kWaiter, kTempJobFull);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kWaiter, kTempJobFull);
     return;
   }
   Cover(kWorking, [] {
-    player().GainMoneyByPartTimeJob(400);
-    me().HappinessLoseInfix(3);
-    dm().SayNobodyWordAndShowGain(kWaiter, kTempJobThanks);
+    Wallet().GainMoneyByPartTimeJob(400);
+    Me().HappinessLoseInfix(3);
+    Speech().SayNobodyWordAndShowGain(kWaiter, kTempJobThanks);
     Mark(kTempJob);
   });
 }
 
 void 销售兼职(const OptionInfo& option) {
-  if (!Ready("销售兼职")) return;
   if (!OwnsGoods(kSuit)) {
     GiveBackAndNote(option);
-    dm().SayMyWordAndShowGain(kSalesNeedsSuit);
+    Speech().SayMyWordAndShowGain(kSalesNeedsSuit);
     return;
   }
   Cover(kWorking, [] {
-    player().GainMoneyByPartTimeJob(300);
-    me().HappinessLoseInfix(5);
-    dm().SayWordAndEventOccur(PickLine(kSalesLines), kSalesEvent);
+    Wallet().GainMoneyByPartTimeJob(300);
+    Me().HappinessLoseInfix(5);
+    Speech().SayWordAndEventOccur(PickLine(kSalesLines), kSalesEvent);
   });
 }
 
 void 家教兼职(const OptionInfo& option) {
-  if (!Ready("家教兼职")) return;
-  if (me().GetCharm() < kTutorCharm) {
+  if (Me().GetCharm() < kTutorCharm) {
     GiveBackAndNote(option);
-    dm().SayMyWordAndShowGain(kTutorNeedsCharm);
+    Speech().SayMyWordAndShowGain(kTutorNeedsCharm);
     return;
   }
   Cover(kWorking, [] {
-    player().GainMoneyByPartTimeJob(500);
-    me().HappinessLoseInfix(3);
-    dm().SayWordAndEventOccur(PickLine(kTutorLines), kTutorEvent);
+    Wallet().GainMoneyByPartTimeJob(500);
+    Me().HappinessLoseInfix(3);
+    Speech().SayWordAndEventOccur(PickLine(kTutorLines), kTutorEvent);
   });
 }
 
 void 理科培训班(const OptionInfo& option) {
-  if (!Ready("理科培训班")) return;
   if (SchoolYearNumber() < 2) {
     GiveBackAndNote(option);
-    dm().SayNobodyWordAndShowGain(kReceptionist, kSubjectClassTooEarly);
+    Speech().SayNobodyWordAndShowGain(kReceptionist, kSubjectClassTooEarly);
     return;
   }
   Cover(kTraining, [] {
-    me().GainWisdomAndTalk(250);
-    dm().SayWordAndEventOccur(kSubjectClassLine, kSubjectClassEvent);
+    Me().GainWisdomAndTalk(250);
+    Speech().SayWordAndEventOccur(kSubjectClassLine, kSubjectClassEvent);
   });
 }
 
 void 文科培训班(const OptionInfo& option) {
-  if (!Ready("文科培训班")) return;
   if (SchoolYearNumber() < 2) {
     GiveBackAndNote(option);
-    dm().SayNobodyWordAndShowGain(kReceptionist, kSubjectClassTooEarly);
+    Speech().SayNobodyWordAndShowGain(kReceptionist, kSubjectClassTooEarly);
     return;
   }
   Cover(kTraining, [] {
-    me().GainMenmeryAndTalk(250);
-    dm().SayWordAndEventOccur(kSubjectClassLine, kSubjectClassEvent);
+    Me().GainMenmeryAndTalk(250);
+    Speech().SayWordAndEventOccur(kSubjectClassLine, kSubjectClassEvent);
   });
 }
 
 void 考研培训班(const OptionInfo& option) {
-  if (!Ready("考研培训班")) return;
   if (SchoolYearNumber() < 3) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kAssistant, kExamClassTooEarly);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kAssistant, kExamClassTooEarly);
     return;
   }
   Cover(kTraining, [] {
     RaiseByShare(0.1);
-    dm().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
+    Speech().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
   });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"临时兼职", &临时兼职},     {"销售兼职", &销售兼职},     {"家教兼职", &家教兼职},
     {"理科培训班", &理科培训班}, {"文科培训班", &文科培训班}, {"考研培训班", &考研培训班},
 };
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiJobsHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiJobsHandlers() { return kHandlers; }
 
 }  // namespace game::items

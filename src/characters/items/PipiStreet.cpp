@@ -3,14 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
+#include "core/player/PlayerPropertise.h"
 #include "core/run/GameManager.h"
 #include "engine/Log.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr int kTalksADay = 3;
 
@@ -46,42 +50,40 @@ constexpr std::string_view kUncleLines[] = {
 };
 
 void 请吃糖(const OptionInfo& option) {
-  if (!Ready("请吃糖")) return;
   if (GlobalMemery::小孩单日对话 >= kTalksADay) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kChild, kChildTired);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kChild, kChildTired);
     return;
   }
-  me().GainImaginaryAndTalk(50);
+  Me().GainImaginaryAndTalk(50);
   const bool brellow =
       GameManager::Instance && GameManager::Instance->packageFor == PackageFor::ForBrellow;
-  dm().SayNobodyWordAndShowGain(kChild, brellow ? PickLine(kChildDreams) : kChildGameBox);
+  Speech().SayNobodyWordAndShowGain(kChild, brellow ? PickLine(kChildDreams) : kChildGameBox);
   ++GlobalMemery::小孩单日对话;
   ++GlobalMemery::小孩对话次数;
 }
 
 void 谈现实(const OptionInfo& option) {
-  if (!Ready("谈现实")) return;
   engine::Log::info("GlobalMemery.大叔对话次数 " + std::to_string(GlobalMemery::大叔对话次数));
   if (GlobalMemery::大叔单日对话 >= kTalksADay) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kUncle, kUncleLeaving);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kUncle, kUncleLeaving);
     return;
   }
-  me().GainWisdomAndTalk(50);
-  me().HappinessLoseInfix(5);
-  dm().SayNobodyWordAndShowGain(kUncle, PickLine(kUncleLines));
+  Me().GainWisdomAndTalk(50);
+  Me().HappinessLoseInfix(5);
+  Speech().SayNobodyWordAndShowGain(kUncle, PickLine(kUncleLines));
   ++GlobalMemery::大叔单日对话;
   ++GlobalMemery::大叔对话次数;
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"请吃糖", &请吃糖},
     {"谈现实", &谈现实},
 };
 
 }  // namespace
 
-std::span<const PlaceHandler> PipiStreetHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> PipiStreetHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -1,38 +1,25 @@
 #pragma once
-// The item handlers of the places of the three worlds, each a free function taking the option,
-// listed by place in the files of this folder. ItemActivity runs them by the option's exact
-// ActivityName.
+// The handler tables of the places of the three worlds, one per file of this folder (a group
+// of places of one world). ItemActivity looks an option's ActivityName up in each of them.
 #include <span>
-#include <string_view>
 
-#include "characters/OptionInfo.h"
+#include "characters/ItemHandlers.h"
 
 namespace game::items {
 
-struct PlaceHandler {
-  std::string_view name;
-  void (*run)(const OptionInfo&) = nullptr;
-};
-
-// Every place handler of every world.
-std::span<const PlaceHandler> PlaceHandlers();
-// The one of exactly that name; null when none.
-const PlaceHandler* FindPlaceHandler(std::string_view name);
-
-// The lists of each file, gathered by PlaceHandlers().
-std::span<const PlaceHandler> PipiHomeHandlers();
-std::span<const PlaceHandler> PipiGymHandlers();
-std::span<const PlaceHandler> PipiCanteenHandlers();
-std::span<const PlaceHandler> PipiStreetHandlers();
-std::span<const PlaceHandler> PipiJobsHandlers();
-std::span<const PlaceHandler> PipiInternetCafeHandlers();
-std::span<const PlaceHandler> PipiBarHandlers();
-std::span<const PlaceHandler> XiaohuHomeHandlers();
-std::span<const PlaceHandler> XiaohuFoodHandlers();
-std::span<const PlaceHandler> XiaohuOutdoorsHandlers();
-std::span<const PlaceHandler> XiaohuSportsHandlers();
-std::span<const PlaceHandler> XiaohuReadingRoomHandlers();
-std::span<const PlaceHandler> XiaohuSchoolAndShopsHandlers();
-std::span<const PlaceHandler> FeifeiHandlers();
+std::span<const ItemHandlerEntry> PipiHomeHandlers();
+std::span<const ItemHandlerEntry> PipiGymHandlers();
+std::span<const ItemHandlerEntry> PipiCanteenHandlers();
+std::span<const ItemHandlerEntry> PipiStreetHandlers();
+std::span<const ItemHandlerEntry> PipiJobsHandlers();
+std::span<const ItemHandlerEntry> PipiInternetCafeHandlers();
+std::span<const ItemHandlerEntry> PipiBarHandlers();
+std::span<const ItemHandlerEntry> XiaohuHomeHandlers();
+std::span<const ItemHandlerEntry> XiaohuFoodHandlers();
+std::span<const ItemHandlerEntry> XiaohuOutdoorsHandlers();
+std::span<const ItemHandlerEntry> XiaohuSportsHandlers();
+std::span<const ItemHandlerEntry> XiaohuReadingRoomHandlers();
+std::span<const ItemHandlerEntry> XiaohuSchoolAndShopsHandlers();
+std::span<const ItemHandlerEntry> FeifeiHandlers();
 
 }  // namespace game::items

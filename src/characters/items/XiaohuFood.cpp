@@ -2,13 +2,17 @@
 // meal and one drink a day, shared with every other meal and drink.
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/CanteenLines.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/Timer.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kAte = "吃过了";
 constexpr const char* kDrank = "喝过了";
@@ -56,53 +60,46 @@ constexpr std::string_view kCoffeeLines[] = {
 };
 
 void 小胡两荤两素(const OptionInfo& option) {
-  if (!Ready("小胡两荤两素")) return;
   Serve(option, option.CharacterOrItemName, kAte, kMealRefusal, kBigMealLines,
-        [] { timer().ActionPointRecover(50); });
+        [] { Clock().ActionPointRecover(50); });
 }
 
 void 小胡三荤两素(const OptionInfo& option) {
-  if (!Ready("小胡三荤两素")) return;
   Serve(option, kCanteenLady, kAte, kFeastRefusal, kFeastLines,
-        [] { timer().ActionPointRecover(80); });
+        [] { Clock().ActionPointRecover(80); });
 }
 
 void 买酸奶(const OptionInfo& option) {
-  if (!Ready("买酸奶")) return;
-  Serve(option, kStallLady, kDrank, kStallRefusal, kYoghurtLines, [] { me().HealthRecover(2); });
+  Serve(option, kStallLady, kDrank, kStallRefusal, kYoghurtLines, [] { Me().HealthRecover(2); });
 }
 
 void 买龟苓膏(const OptionInfo& option) {
-  if (!Ready("买龟苓膏")) return;
   Serve(option, kStallLady, kDrank, kStallRefusal, kJellyLines, [] {
-    me().HealthRecover(1);
-    me().HappinessRecover(2);
+    Me().HealthRecover(1);
+    Me().HappinessRecover(2);
   });
 }
 
 void 小胡牛排套餐(const OptionInfo& option) {
-  if (!Ready("小胡牛排套餐")) return;
   Serve(option, kWaiter, kAte, kRestaurantRefusal, kSteakLines, [] {
-    timer().ActionPointRecover(100);
-    me().HappinessRecover(5);
+    Clock().ActionPointRecover(100);
+    Me().HappinessRecover(5);
   });
 }
 
 void 小胡海鲜盛宴(const OptionInfo& option) {
-  if (!Ready("小胡海鲜盛宴")) return;
   Serve(option, kWaiter, kAte, kRestaurantRefusal, kSeafoodLines, [] {
-    timer().ActionPointRecover(100);
-    me().HealthRecover(5);
+    Clock().ActionPointRecover(100);
+    Me().HealthRecover(5);
   });
 }
 
 void 买杯咖啡(const OptionInfo& option) {
-  if (!Ready("买杯咖啡")) return;
   Serve(option, kBarista, kDrank, kCoffeeRefusal, kCoffeeLines,
-        [] { timer().ActionPointRecover(50); });
+        [] { Clock().ActionPointRecover(50); });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"小胡两荤两素", &小胡两荤两素},
     {"小胡三荤两素", &小胡三荤两素},
     {"买酸奶", &买酸奶},
@@ -114,6 +111,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> XiaohuFoodHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> XiaohuFoodHandlers() { return kHandlers; }
 
 }  // namespace game::items

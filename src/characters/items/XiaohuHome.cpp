@@ -4,11 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kWashed = "洗过衣服了";
 constexpr const char* kWashedAlready = "今天已经洗过衣服了。";
@@ -58,75 +62,71 @@ constexpr const char* kRoommateGloomEvent =
     "听了你舍友颓废的观点，你暗暗下定决心以后绝不像他一样自我麻痹。";
 
 void 小胡洗衣服(const OptionInfo& option) {
-  if (!Ready("小胡洗衣服")) return;
   if (Marked(kWashed)) {
-    GiveBackActionPoints(option);
-    dm().SayMyWord(kWashedAlready);
+    GiveBack(option, Refund::ActionPointsOnly);
+    Speech().SayMyWord(kWashedAlready);
     return;
   }
   const std::string line = PickLine(kWashLines);
   const std::string_view event = Draw({{"NoEvent", 3}, {"聊天事件", 1}});
-  me().HealthRecover(1);
+  Me().HealthRecover(1);
   if (event == "NoEvent") {
-    dm().SayMyWordAndShowGain(line);
+    Speech().SayMyWordAndShowGain(line);
   } else {
-    me().GainCodeSkillAndTalk(5);
-    dm().SayWordAndEventOccur(kWashChatLine, kWashChatEvent);
+    Me().GainCodeSkillAndTalk(5);
+    Speech().SayWordAndEventOccur(kWashChatLine, kWashChatEvent);
   }
   Mark(kWashed);
 }
 
 void 打篮球(const OptionInfo& option) {
-  if (!Ready("打篮球")) return;
   if (Marked(kScolded)) {
-    GiveBackActionPoints(option);
-    dm().SayMyWord(kBallRefusal);
+    GiveBack(option, Refund::ActionPointsOnly);
+    Speech().SayMyWord(kBallRefusal);
     return;
   }
   Cover(kBallCaption, [] {
     const std::string line = PickLine(kBallLines);
     const std::string_view event = Draw({{"NoEvent", 2}, {"楼下事件", 1}});
-    me().HealthRecover(1);
+    Me().HealthRecover(1);
     if (event == "NoEvent") {
-      me().HappinessRecover(2);
-      dm().SayMyWordAndShowGain(line);
+      Me().HappinessRecover(2);
+      Speech().SayMyWordAndShowGain(line);
     } else {
-      me().HappinessLoseInfix(2);
-      dm().SayWordAndEventOccur(kDownstairs, kDownstairsLine, kDownstairsEvent);
+      Me().HappinessLoseInfix(2);
+      Speech().SayWordAndEventOccur(kDownstairs, kDownstairsLine, kDownstairsEvent);
       Mark(kScolded);
     }
   });
 }
 
 void 玩吉他(const OptionInfo&) {
-  if (!Ready("玩吉他")) return;
   Cover(kGuitarCaption, [] {
     const std::string line = PickLine(kGuitarLines);
     const std::string_view event = Draw({{"NoEvent", 3}, {"灵感事件", 1}});
-    me().HappinessRecover(2);
+    Me().HappinessRecover(2);
     if (event == "NoEvent") {
-      dm().SayMyWordAndShowGain(line);
+      Speech().SayMyWordAndShowGain(line);
     } else {
-      me().GainCharmAndTalk(5);
-      dm().SayWordAndEventOccur(kGuitarIdeaLine, kGuitarIdeaEvent);
+      Me().GainCharmAndTalk(5);
+      Speech().SayWordAndEventOccur(kGuitarIdeaLine, kGuitarIdeaEvent);
     }
   });
 }
 
 void 聊聊(const OptionInfo&) {
-  if (!Ready("聊聊")) return;
   const std::string line = PickLine(kRoommateLines);
   const std::string_view event = Draw({{"NoEvent", 3}, {"垂头丧气", 1}});
   if (event == "NoEvent") {
-    me().GainWisdomAndTalk(15);
-    dm().SayNobodyWordAndShowGain(kRoommate, line);
+    Me().GainWisdomAndTalk(15);
+    Speech().SayNobodyWordAndShowGain(kRoommate, line);
   } else {
-    me().WisdomGainEverydayIncreasAndTalk(5);
-    dm().SayWordAndEventOccur(kRoommate, kRoommateGloomLine, kRoommateGloomEvent);
+    Me().WisdomGainEverydayIncreasAndTalk(5);
+    Speech().SayWordAndEventOccur(kRoommate, kRoommateGloomLine, kRoommateGloomEvent);
   }
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"小胡洗衣服", &小胡洗衣服},
     {"打篮球", &打篮球},
     {"玩吉他", &玩吉他},
@@ -135,6 +135,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> XiaohuHomeHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> XiaohuHomeHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -3,14 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/player/Player.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kSenior = "学姐";
 constexpr std::string_view kSeniorLines[] = {
@@ -88,106 +92,100 @@ constexpr const char* kTouristEvent =
     "你帮游客拍了一张好看的照片，游客似乎对你们学校的印象更好了。";
 
 void 夸赞(const OptionInfo&) {
-  if (!Ready("夸赞")) return;
   const std::string line = PickLine(kSeniorLines);
   if (Draw({{"NoEvent", 3}, {"教画画", 1}}) == "NoEvent") {
-    me().GainImaginaryAndTalk(15);
-    dm().SayNobodyWordAndShowGain(kSenior, line);
+    Me().GainImaginaryAndTalk(15);
+    Speech().SayNobodyWordAndShowGain(kSenior, line);
   } else {
-    me().ImaginaryGainEverydayIncreaseAndTalk(5);
-    dm().SayWordAndEventOccur(kSenior, kSeniorLessonLine, kSeniorLessonEvent);
+    Me().ImaginaryGainEverydayIncreaseAndTalk(5);
+    Speech().SayWordAndEventOccur(kSenior, kSeniorLessonLine, kSeniorLessonEvent);
   }
 }
 
 void 聊摄影(const OptionInfo&) {
-  if (!Ready("聊摄影")) return;
   const std::string line = PickLine(kPhotoLines);
   if (Draw({{"NoEvent", 3}, {"说隐情", 1}}) == "NoEvent") {
-    me().GainImaginaryAndTalk(20);
-    dm().SayNobodyWordAndShowGain(kPhotographer, line);
+    Me().GainImaginaryAndTalk(20);
+    Speech().SayNobodyWordAndShowGain(kPhotographer, line);
     return;
   }
-  me().HappinessRecover(3);
+  Me().HappinessRecover(3);
   if (Marked(kTreated)) {
-    dm().SayWordAndEventOccur(kPhotographer, kPhotoFriendLine, kPhotoFriendEvent);
+    Speech().SayWordAndEventOccur(kPhotographer, kPhotoFriendLine, kPhotoFriendEvent);
     return;
   }
-  timer().ActionPointRecover(30);
-  dm().SayWordAndEventOccur(kPhotographer, kPhotoTreatLine, kPhotoTreatEvent);
+  Clock().ActionPointRecover(30);
+  Speech().SayWordAndEventOccur(kPhotographer, kPhotoTreatLine, kPhotoTreatEvent);
   Mark(kTreated);
 }
 
 void 投食(const OptionInfo&) {
-  if (!Ready("投食")) return;
   const std::string line = PickLine(kFeedLines);
   if (Draw({{"NoEvent", 5}, {"咬到手", 1}}) == "NoEvent") {
-    me().HappinessRecover(3);
-    dm().SayMyWordAndShowGain(line);
+    Me().HappinessRecover(3);
+    Speech().SayMyWordAndShowGain(line);
   } else {
-    me().HappinessLoseInfix(2);
-    me().HealthLose(1);
-    dm().SayWordAndEventOccur(kBittenLine, kBittenEvent);
+    Me().HappinessLoseInfix(2);
+    Me().HealthLose(1);
+    Speech().SayWordAndEventOccur(kBittenLine, kBittenEvent);
   }
 }
 
 void 在干嘛(const OptionInfo& option) {
-  if (!Ready("在干嘛")) return;
   if (GlobalMemery::皮皮单日对话 >= kPipiTalks) {
-    GiveBackBoth(option);
-    dm().SayNobodyWord(kPipi, kPipiBusy);
+    GiveBack(option);
+    Speech().SayNobodyWord(kPipi, kPipiBusy);
     return;
   }
   const std::string line = PickLine(kPipiLines);
   const std::string_view event = Draw({{"NoEvent", 3}, {"说真心话", 1}});
   ++GlobalMemery::皮皮单日对话;
   if (event == "NoEvent") {
-    me().GainWisdomAndTalk(25);
-    dm().SayNobodyWordAndShowGain(kPipi, line);
+    Me().GainWisdomAndTalk(25);
+    Speech().SayNobodyWordAndShowGain(kPipi, line);
   } else {
-    me().GainWisdomAndTalk(50);
-    me().GainImaginaryAndTalk(50);
-    me().GainMenmeryAndTalk(50);
-    dm().SayWordAndEventOccur(kPipi, kPipiTruthLine, kPipiTruthEvent);
+    Me().GainWisdomAndTalk(50);
+    Me().GainImaginaryAndTalk(50);
+    Me().GainMenmeryAndTalk(50);
+    Speech().SayWordAndEventOccur(kPipi, kPipiTruthLine, kPipiTruthEvent);
   }
 }
 
 void 拍马屁(const OptionInfo& option) {
-  if (!Ready("拍马屁")) return;
   if (!GlobalMemery::OneDayCountContains(kFlatteryKey, kFlatteriesADay)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kBigBrother, kBigBrotherBusy);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kBigBrother, kBigBrotherBusy);
     return;
   }
   if (GlobalMemery::OneDayCount[kFlatteryKey] == kFlatteriesADay) {
-    player().GainMoneyAndSay(150);
-    dm().SayWordAndEventOccur(kBigBrother, kBigBrotherTipLine, kBigBrotherTipEvent);
+    Wallet().GainMoneyAndSay(150);
+    Speech().SayWordAndEventOccur(kBigBrother, kBigBrotherTipLine, kBigBrotherTipEvent);
   } else {
-    dm().SayNobodyWordAndShowGain(kBigBrother, PickLine(kBigBrotherLines));
+    Speech().SayNobodyWordAndShowGain(kBigBrother, PickLine(kBigBrotherLines));
   }
 }
 
 void 拍张照(const OptionInfo&) {
-  if (!Ready("拍张照")) return;
   const std::string line = PickLine(kBlossomLines);
   if (Draw({{"NoEvent", 4}, {"帮忙拍照事件", 1}}) == "NoEvent") {
-    me().HappinessRecover(2);
-    me().GainImaginaryAndTalk(20);
-    dm().SayMyWordAndShowGain(line);
+    Me().HappinessRecover(2);
+    Me().GainImaginaryAndTalk(20);
+    Speech().SayMyWordAndShowGain(line);
   } else {
-    me().GainImaginaryAndTalk(20);
-    me().HappinessRecover(2);
-    me().GainCharmAndTalk(3);
-    dm().SayWordAndEventOccur(kTourist, kTouristLine, kTouristEvent);
+    Me().GainImaginaryAndTalk(20);
+    Me().HappinessRecover(2);
+    Me().GainCharmAndTalk(3);
+    Speech().SayWordAndEventOccur(kTourist, kTouristLine, kTouristEvent);
   }
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"夸赞", &夸赞},     {"聊摄影", &聊摄影}, {"投食", &投食},
     {"在干嘛", &在干嘛}, {"拍马屁", &拍马屁}, {"拍张照", &拍张照},
 };
 
 }  // namespace
 
-std::span<const PlaceHandler> XiaohuOutdoorsHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> XiaohuOutdoorsHandlers() { return kHandlers; }
 
 }  // namespace game::items

@@ -3,13 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kForeigner = "苏珊";
 constexpr const char* kSpeakingKey = "练口语";
@@ -56,71 +60,67 @@ constexpr const char* kSynesthesiaEvent =
     "你从演奏者优雅的弹奏中。。。领悟了一些编程的精髓。或许这就是所谓的通感吧。";
 
 void 练口语(const OptionInfo& option) {
-  if (!Ready("练口语")) return;
   if (!GlobalMemery::OneDayCountContains(kSpeakingKey, kSpeakingADay)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kForeignerLater);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kForeignerLater);
     return;
   }
   const std::string line = PickLine(kForeignerLines);
   if (Draw({{"NoEvent", 3}, {"被夸", 1}}) == "NoEvent") {
-    me().GainMenmeryAndTalk(30);
-    dm().SayNobodyWordAndShowGain(kForeigner, line);
+    Me().GainMenmeryAndTalk(30);
+    Speech().SayNobodyWordAndShowGain(kForeigner, line);
   } else {
-    me().HappinessRecover(5);
-    me().GainMenmeryAndTalk(30);
-    dm().SayWordAndEventOccur(kForeigner, kPraisedLine, kPraisedEvent);
+    Me().HappinessRecover(5);
+    Me().GainMenmeryAndTalk(30);
+    Speech().SayWordAndEventOccur(kForeigner, kPraisedLine, kPraisedEvent);
   }
 }
 
 void 注意形象(const OptionInfo&) {
-  if (!Ready("注意形象")) return;
   const std::string line = PickLine(kSeniorLines);
   if (Draw({{"NoEvent", 3}, {"学长的教导", 1}}) == "NoEvent") {
-    me().GainImaginaryAndTalk(15);
-    dm().SayNobodyWordAndShowGain(kSenior, line);
+    Me().GainImaginaryAndTalk(15);
+    Speech().SayNobodyWordAndShowGain(kSenior, line);
   } else {
-    me().GainCharmAndTalk(10);
-    dm().SayWordAndEventOccur(kSenior, kSeniorAdviceLine, kSeniorAdviceEvent);
+    Me().GainCharmAndTalk(10);
+    Speech().SayWordAndEventOccur(kSenior, kSeniorAdviceLine, kSeniorAdviceEvent);
   }
 }
 
 void 休息(const OptionInfo& option) {
-  if (!Ready("休息")) return;
   if (Marked(kRested)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kRestedAlready);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kRestedAlready);
     return;
   }
   Cover(kResting, [] {
-    timer().ActionPointRecover(20);
-    dm().SayMyWordAndShowGain(kRestLine);
+    Clock().ActionPointRecover(20);
+    Speech().SayMyWordAndShowGain(kRestLine);
     Mark(kRested);
   });
 }
 
 void 聆听(const OptionInfo& option) {
-  if (!Ready("聆听")) return;
   if (!GlobalMemery::OneDayCountContains(kPianoKey, kPianoADay)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kPianoOver);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kPianoOver);
     return;
   }
   Cover(kListening, [] {
     const std::string line = PickLine(kPianoLines);
     const std::string_view event = Draw({{"NoEvent", 3}, {"通感", 1}});
-    me().GainMenmeryAndTalk(20);
-    me().GainImaginaryAndTalk(20);
+    Me().GainMenmeryAndTalk(20);
+    Me().GainImaginaryAndTalk(20);
     if (event == "NoEvent") {
-      dm().SayWordAndEventOccur(line, kPianoEvent);
+      Speech().SayWordAndEventOccur(line, kPianoEvent);
     } else {
-      me().GainCodeSkillAndTalk(10);
-      dm().SayWordAndEventOccur(kSynesthesiaLine, kSynesthesiaEvent);
+      Me().GainCodeSkillAndTalk(10);
+      Speech().SayWordAndEventOccur(kSynesthesiaLine, kSynesthesiaEvent);
     }
   });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"练口语", &练口语},
     {"注意形象", &注意形象},
     {"休息", &休息},
@@ -129,6 +129,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> XiaohuReadingRoomHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> XiaohuReadingRoomHandlers() { return kHandlers; }
 
 }  // namespace game::items

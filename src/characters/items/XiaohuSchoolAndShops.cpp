@@ -3,13 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/calendar/GlobalMemery.h"
+#include "core/player/PlayerPropertise.h"
 #include "engine/Random.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kTraining = "培训中";
 
@@ -50,84 +54,81 @@ constexpr std::string_view kBookLines[] = {
 };
 
 void 小胡考研培训班(const OptionInfo& option) {
-  if (!Ready("小胡考研培训班")) return;
   const char* refusal = GlobalMemery::考研培训次数 >= kExamClassesADay ? kExamClassesOver
                         : SchoolYearNumber() <= 2                      ? kExamClassTooEarly
                                                                        : nullptr;
   if (refusal) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kAssistant, refusal);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kAssistant, refusal);
     return;
   }
   Cover(kTraining, [] {
     if (engine::Random::value() > kInsightChance) {
       RaiseByShare(0.2);
-      dm().SayWordAndEventOccur(kInsightLine, kInsightEvent);
+      Speech().SayWordAndEventOccur(kInsightLine, kInsightEvent);
     } else {
-      me().GainMenmeryAndTalk(450);
-      me().GainImaginaryAndTalk(450);
-      me().GainWisdomAndTalk(450);
-      dm().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
+      Me().GainMenmeryAndTalk(450);
+      Me().GainImaginaryAndTalk(450);
+      Me().GainWisdomAndTalk(450);
+      Speech().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
     }
     ++GlobalMemery::考研培训次数;
   });
 }
 
 void 编程培训班(const OptionInfo& option) {
-  if (!Ready("编程培训班")) return;
   if (Marked(kCodingDone)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kReceptionist, kCodingOver);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kReceptionist, kCodingOver);
     return;
   }
   Cover(kTraining, [] {
-    me().GainWisdomAndTalk(80);
-    me().GainMenmeryAndTalk(80);
-    me().GainImaginaryAndTalk(80);
-    me().GainCodeSkillAndTalk(30);
+    Me().GainWisdomAndTalk(80);
+    Me().GainMenmeryAndTalk(80);
+    Me().GainImaginaryAndTalk(80);
+    Me().GainCodeSkillAndTalk(30);
     Mark(kCodingDone);
-    dm().SayWordAndEventOccur(kCodingLine, kCodingEvent);
+    Speech().SayWordAndEventOccur(kCodingLine, kCodingEvent);
   });
 }
 
 // A shop is visited once a day; its marker is set as the visit starts.
-void Browse(const OptionInfo& option, const char* handler, const std::string& marker,
+void Browse(const OptionInfo& option, const std::string& marker,
             std::span<const std::string_view> lines, void (*gains)()) {
-  if (!Ready(handler)) return;
   if (Marked(marker)) {
-    GiveBackBoth(option);
-    dm().SayMyWord(kShopVisited);
+    GiveBack(option);
+    Speech().SayMyWord(kShopVisited);
     return;
   }
   Mark(marker);
   Cover(kShopping, [lines, gains] {
     gains();
-    dm().SayMyWordAndShowGain(PickLine(lines));
+    Speech().SayMyWordAndShowGain(PickLine(lines));
   });
 }
 
 void 逛衣服(const OptionInfo& option) {
-  Browse(option, "逛衣服", "逛过衣服了", kClothesLines, [] {
-    me().HappinessRecover(3);
-    me().GainCharmAndTalk(10);
+  Browse(option, "逛过衣服了", kClothesLines, [] {
+    Me().HappinessRecover(3);
+    Me().GainCharmAndTalk(10);
   });
 }
 
 void 逛花店(const OptionInfo& option) {
-  Browse(option, "逛花店", "逛过花店了", kFlowerLines, [] {
-    me().HappinessRecover(4);
-    me().GainCharmAndTalk(3);
+  Browse(option, "逛过花店了", kFlowerLines, [] {
+    Me().HappinessRecover(4);
+    Me().GainCharmAndTalk(3);
   });
 }
 
 void 逛书店(const OptionInfo& option) {
-  Browse(option, "逛书店", "逛过书店", kBookLines, [] {
-    me().GainMenmeryAndTalk(100);
-    me().GainCharmAndTalk(3);
+  Browse(option, "逛过书店", kBookLines, [] {
+    Me().GainMenmeryAndTalk(100);
+    Me().GainCharmAndTalk(3);
   });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"小胡考研培训班", &小胡考研培训班},
     {"编程培训班", &编程培训班},
     {"逛衣服", &逛衣服},
@@ -137,6 +138,6 @@ constexpr PlaceHandler kHandlers[] = {
 
 }  // namespace
 
-std::span<const PlaceHandler> XiaohuSchoolAndShopsHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> XiaohuSchoolAndShopsHandlers() { return kHandlers; }
 
 }  // namespace game::items

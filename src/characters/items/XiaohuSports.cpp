@@ -2,12 +2,16 @@
 #include <string>
 #include <string_view>
 
+#include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
 #include "core/hub/InteractiveManager.h"
+#include "core/player/PlayerPropertise.h"
 
 namespace game::items {
 namespace {
+
+using namespace game::item;
 
 constexpr const char* kCramp = "肌肉抽筋";
 constexpr const char* kCramped = "今天练得肌肉抽筋了。。。还是休息一天再来吧。";
@@ -32,51 +36,50 @@ constexpr const char* kLostEvent =
     "你虽然被淘汰了，但你感觉自己的发挥还是很不错的，大家也很认同你的篮球技巧。";
 
 void 引体向上(const OptionInfo& option) {
-  if (!Ready("引体向上")) return;
   if (Marked(kCramp)) {
-    GiveBackBoth(option);
-    dm().SayMyWordAndShowGain(kCramped);
+    GiveBack(option);
+    Speech().SayMyWordAndShowGain(kCramped);
     return;
   }
   Cover(kExercising, [] {
     const std::string line = PickLine(kPullUpLines);
     if (Draw({{"NoEvent", 3}, {"肌肉抽筋", 1}}) == "NoEvent") {
-      me().HealthRecover(4);
-      me().GainCharmAndTalk(3);
-      dm().SayMyWordAndShowGain(line);
+      Me().HealthRecover(4);
+      Me().GainCharmAndTalk(3);
+      Speech().SayMyWordAndShowGain(line);
     } else {
-      me().HappinessLoseInfix(3);
-      dm().SayWordAndEventOccur(kCrampLine, kCrampEvent);
+      Me().HappinessLoseInfix(3);
+      Speech().SayWordAndEventOccur(kCrampLine, kCrampEvent);
       Mark(kCramp);
     }
   });
 }
 
 void 参加比赛(const OptionInfo& option) {
-  if (!Ready("参加比赛")) return;
   if (Marked(kContestOver)) {
-    GiveBackBoth(option);
-    dm().SayNobodyWordAndShowGain(kReferee, kContestOverLine);
+    GiveBack(option);
+    Speech().SayNobodyWordAndShowGain(kReferee, kContestOverLine);
     return;
   }
   Cover(kContesting, [] {
     const int rate = InteractiveManager::Instance ? InteractiveManager::Instance->library.篮球赛胜率
                                                   : LibraryRecord::Starting篮球赛胜率;
     const bool won = rate > kWinningRate;
-    me().GainCharmAndTalk(won ? 20.0f : 10.0f);
-    me().HealthRecover(6);
-    dm().SayWordAndEventOccur(kReferee, won ? kWonLine : kLostLine, won ? kWonEvent : kLostEvent);
+    Me().GainCharmAndTalk(won ? 20.0f : 10.0f);
+    Me().HealthRecover(6);
+    Speech().SayWordAndEventOccur(kReferee, won ? kWonLine : kLostLine,
+                                  won ? kWonEvent : kLostEvent);
     Mark(kContestOver);
   });
 }
 
-constexpr PlaceHandler kHandlers[] = {
+constexpr ItemHandlerEntry kHandlers[] = {
     {"引体向上", &引体向上},
     {"参加比赛", &参加比赛},
 };
 
 }  // namespace
 
-std::span<const PlaceHandler> XiaohuSportsHandlers() { return kHandlers; }
+std::span<const ItemHandlerEntry> XiaohuSportsHandlers() { return kHandlers; }
 
 }  // namespace game::items
