@@ -83,8 +83,10 @@ void Unknown(std::string_view handler, std::string_view what) {
 void Cover(std::string caption, std::function<void()> outcome) {
   Clock().ActionPointComsumeLong(
       [outcome = std::move(outcome)] {
-        if (Ready()) outcome();
-        else engine::Log::warning("ItemActivity: the world went before a covered outcome");
+        if (Ready())
+          outcome();
+        else
+          engine::Log::warning("ItemActivity: the world went before a covered outcome");
       },
       std::move(caption));
 }

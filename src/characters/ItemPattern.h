@@ -43,9 +43,7 @@ struct Line {
 };
 
 inline Line Own(std::string text) { return {Form::Own, std::move(text), {}, {}}; }
-inline Line OwnWithGains(std::string text) {
-  return {Form::OwnWithGains, std::move(text), {}, {}};
-}
+inline Line OwnWithGains(std::string text) { return {Form::OwnWithGains, std::move(text), {}, {}}; }
 inline Line Nobody(std::string speaker, std::string text) {
   return {Form::Nobody, std::move(text), {}, std::move(speaker)};
 }

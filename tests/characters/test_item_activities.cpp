@@ -49,8 +49,8 @@ TEST_F(ItemPatternTest, AWeightedDrawGivesEachEntryItsShareAndNeverAWeightOfNoth
   std::map<std::string, int> drawn;
   const int n = 11000;
   for (int i = 0; i < n; ++i)
-    ++drawn[std::string(item::Draw({{"NoEvent", 5}, {"老板", 2}, {"从不", 0}, {"拉伤", 1},
-                                    {"肌肉男", 2}, {"斗志", 1}}))];
+    ++drawn[std::string(item::Draw(
+        {{"NoEvent", 5}, {"老板", 2}, {"从不", 0}, {"拉伤", 1}, {"肌肉男", 2}, {"斗志", 1}}))];
   EXPECT_EQ(drawn.count("从不"), 0u);
   EXPECT_EQ(drawn.size(), 5u);
   EXPECT_NEAR(drawn["NoEvent"], n * 5 / 11, 250);
