@@ -98,8 +98,8 @@ void BM_PlaceActivityFromTapToGains(benchmark::State& state, const char* activit
 
 // A meal over the canteen counter (a marker, an action-point gain, a nameless line); a talk on
 // the street (two counters, two attribute gains); the cat (a mood gain, the protagonist's line).
-BENCHMARK_CAPTURE(BM_PlaceActivityFromTapToGains, canteen_meal, "两荤两素", game::NpcLabelType::Item,
-                  "大阿姨")
+BENCHMARK_CAPTURE(BM_PlaceActivityFromTapToGains, canteen_meal, "两荤两素",
+                  game::NpcLabelType::Item, "大阿姨")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlaceActivityFromTapToGains, street_talk, "谈现实", game::NpcLabelType::Nobody,
                   "大叔")

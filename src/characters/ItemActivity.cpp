@@ -59,10 +59,6 @@ const std::string_view kToCome[] = {
     "拿娱乐小说",
     "读手上的书",
     "图书馆兼职",
-    // The places' handlers that wait for the ranked games and the basketball rate.
-    "求带",
-    "网吧赛",
-    "练习投篮",
 };
 
 bool ToCome(std::string_view name) {

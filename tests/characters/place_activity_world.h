@@ -10,6 +10,7 @@
 
 #include "characters/people_world.h"
 #include "core/calendar/GlobalMemery.h"
+#include "core/hub/InteractiveManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -43,7 +44,8 @@ struct PlaceCase {
   std::vector<std::string> markers = {};  // set afterwards
   const char* person = "";                // whose favour to watch
   NpcLabelType kind = NpcLabelType::Item;
-  const char* label = "";  // the option's CharacterOrItemName
+  const char* label = "";               // the option's CharacterOrItemName
+  std::function<void()> after = [] {};  // further checks of what the case left
 };
 
 class PlaceActivityWorld : public PeopleWorld {
@@ -59,6 +61,8 @@ class PlaceActivityWorld : public PeopleWorld {
     player->playerPropertise.HealthLoseAndNoDisplay(player->playerPropertise.GetHealth() - kHealth);
     base_ = player->playerPropertise;
     people_ = characters->CharacterList;
+    library_ = hub->library;
+    ranked_ = hub->rankedGame;
   }
 
   // The state every case starts from.
@@ -67,6 +71,8 @@ class PlaceActivityWorld : public PeopleWorld {
     player->money = kMoney;
     player->playerPropertise = base_;
     characters->CharacterList = people_;
+    hub->library = library_;
+    hub->rankedGame = ranked_;
     timer->SetActionPoint(kPoints);
     messages->MessageStack.clear();
     clearMessageLayer();
@@ -146,10 +152,14 @@ class PlaceActivityWorld : public PeopleWorld {
       EXPECT_EQ(minus(now(c.person), before), c.changes);
       for (const std::string& m : c.markers)
         EXPECT_TRUE(GlobalMemery::OneDayMemeryContains(m)) << m;
+      c.after();
       return;
     }
     ADD_FAILURE() << "never said: " << said;
   }
+
+  // The basketball rate every case starts from.
+  int startingRate() const { return library_.篮球赛胜率; }
 
   // Sets an attribute to v through its silent gain.
   void set(float (PlayerPropertise::*get)() const, void (PlayerPropertise::*gain)(float), float v) {
@@ -159,6 +169,8 @@ class PlaceActivityWorld : public PeopleWorld {
 
  private:
   PlayerPropertise base_ = PlayerPropertise(1);
+  LibraryRecord library_;
+  RankedGame ranked_;
   std::vector<Character> people_;
 };
 

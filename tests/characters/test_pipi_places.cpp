@@ -14,6 +14,9 @@ using G = GlobalMemery;
 constexpr const char* kMe = "protagonist";
 void mark(const char* m) { G::OneDayMemeryStr.push_back(m); }
 void strain() { G::HealthBuffDic["肌肉拉伤"] = 3; }
+void used(const char* key, int times, int limit) {
+  for (int i = 0; i < times; ++i) G::OneDayCountContains(key, limit);
+}
 
 class PipiPlaces : public PlaceActivityWorld {
  protected:
@@ -502,6 +505,109 @@ TEST_F(PipiPlaces, InternetCafeAndBar) {
        [] { G::苏珊单日对话 = 3; }},
   };
   for (const PlaceCase& c : cases) run(c);
+}
+
+TEST_F(PipiPlaces, TheExpertAndTheTournament) {
+  // The player's rank from the points, and the gamer girl's relationship.
+  const auto ranked = [this](int points) {
+    hub->rankedGame.WinPoint = points;
+    hub->DeterminLolRank();
+  };
+  const auto teammate = [this](Relationship r) {
+    characters->GetCharacter("网瘾少女")->relationshipAndFavorite.relationship = r;
+  };
+  const PlaceCase cases[] = {
+      {"carried",
+       "求带",
+       "大神",
+       "你看，简直不知道怎么输是不是。好了，记得帮我冲网费哦。",
+       {.money = -10, .points = -20, .mood = 3},
+       [=] { ranked(0); }},
+      {"carried up a rank",
+       "求带",
+       "大神",
+       "哈哈，一不小心帮你带晋级了，开心吧。；放心，不会让你加价带。我可是很良心的。",
+       {.money = -10, .points = -20, .mood = 5, .dailyWisdom = 10},
+       [=] { ranked(50); }},
+      {"the third of a day: both back",
+       "求带",
+       "大神",
+       "好啦，今天就带你这几局吧。我还得玩自己的号冲分呢。",
+       {},
+       [] { used("求带", 2, 2); }},
+      {"rank 4: both back",
+       "网吧赛",
+       "网管",
+       "对不起呢，咱们网吧赛只接受钻石以上的选手报名，；多多提高自己的水平后再来吧～",
+       {},
+       [=] { ranked(500); }},
+      {"rank 5 alone scores 50: the consolation prize",
+       "网吧赛",
+       "网管",
+       "童鞋，可惜了，第一轮就被淘汰了，下次好好提高自己的技术再来吧。",
+       {.money = 90, .points = -20, .mood = 1, .health = -3},
+       [=] {
+         ranked(850);
+         teammate(Relationship::Stranger);
+       },
+       {"打过网吧赛了"}},
+      {"rank 5 with her a best friend scores 80: the top four",
+       "网吧赛",
+       "网管",
+       "童鞋，不错嘛，居然能进入咱们网吧赛的四强。来，这些奖金记得拿好哦。",
+       {.money = 190, .points = -20, .mood = 2, .health = -3},
+       [=] {
+         ranked(850);
+         teammate(Relationship::BestFriend);
+       }},
+      {"rank 6 with her a friend scores 70",
+       "网吧赛",
+       "网管",
+       "童鞋，不错嘛，居然能进入咱们网吧赛的四强。来，这些奖金记得拿好哦。",
+       {.money = 190, .points = -20, .mood = 2, .health = -3},
+       [=] {
+         ranked(1300);
+         teammate(Relationship::Friend);
+       }},
+      {"rank 7 with her a good friend scores 90: second",
+       "网吧赛",
+       "网管",
+       "好可惜啊童鞋，就差一点点就夺冠了。；不过也很厉害啦，恭喜你获得今天网吧赛的亚军！",
+       {.money = 390, .points = -20, .mood = 3, .health = -3},
+       [=] {
+         ranked(1850);
+         teammate(Relationship::GoodFriend);
+       }},
+      {"rank 7 with her his lover scores 110: the title",
+       "网吧赛",
+       "网管",
+       "这位童鞋，你也太强悍了，恭喜你获得今天网吧赛的冠军！",
+       {.money = 590, .points = -20, .mood = 4, .health = -3},
+       [=] {
+         ranked(1850);
+         teammate(Relationship::Lover);
+       }},
+      {"entered today: both back",
+       "网吧赛",
+       "网管",
+       "今天的网吧赛已经结束了，下次再来吧。",
+       {},
+       [=] {
+         ranked(850);
+         mark("打过网吧赛了");
+       }},
+  };
+  for (const PlaceCase& c : cases) run(c);
+}
+
+TEST_F(PipiPlaces, TheTournamentsEntryIsTakenAsTheMatchStarts) {
+  reset();
+  hub->rankedGame.WinPoint = 850;
+  hub->DeterminLolRank();
+  const OptionInfo o = Option("网吧赛");
+  characters->OptionConsum(o);
+  characters->DoItemActivity(o.ActivityName, o);
+  EXPECT_TRUE(G::OneDayMemeryContains("打过网吧赛了")) << "before the result is known";
 }
 
 TEST_F(PipiPlaces, TheDaysMarkersAndCountersAreLeftAloneByARefusal) {

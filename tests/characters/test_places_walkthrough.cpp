@@ -63,22 +63,22 @@ struct PlacesWalkthrough : ::testing::Test {
 };
 
 TEST_F(PlacesWalkthrough, TheFirstWorldsStreetInternetCafeAndBar) {
-  const PlayResult r = play(
-      NewGameOfTheFirstWorld() + TravelTo("商业街") + Use("大叔", "谈现实") +
-      "expect-text Wisdom 100(+0/天)\n" + TravelTo("网吧") + Use("网吧电脑", "上机") +
-      "expect-text Wisdom 140(+0/天)\n" + TravelTo("酒吧") + Use("吧台", "高级鸡尾酒") +
-      "expect-text Charm 10\nexpect-text MoneyDisplay 10\n");
+  const PlayResult r =
+      play(NewGameOfTheFirstWorld() + TravelTo("商业街") + Use("大叔", "谈现实") +
+           "expect-text Wisdom 100(+0/天)\n" + TravelTo("网吧") + Use("网吧电脑", "上机") +
+           "expect-text Wisdom 140(+0/天)\n" + TravelTo("酒吧") + Use("吧台", "高级鸡尾酒") +
+           "expect-text Charm 10\nexpect-text MoneyDisplay 10\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("大叔 says: "), std::string::npos);
 }
 
 TEST_F(PlacesWalkthrough, TheSecondWorldsShopsReadingRoomAndAvenue) {
   world("Xiaohu");
-  const PlayResult r =
-      play(std::string(kContinue) + TravelTo("商业街") + Use("书店", "逛书店") +
-           "expect-text 记忆力 150(+0/天)\nexpect-text Charm 3\n" + TravelTo("阅览室") +
-           Use("钢琴", "聆听", 8) + "expect-text 记忆力 170(+0/天)\nexpect-text 想象力 70(+0/天)\n" +
-           TravelTo("樱花大道") + Use("樱花树", "拍张照", 8) + "expect-text 想象力 90(+0/天)\n");
+  const PlayResult r = play(
+      std::string(kContinue) + TravelTo("商业街") + Use("书店", "逛书店") +
+      "expect-text 记忆力 150(+0/天)\nexpect-text Charm 3\n" + TravelTo("阅览室") +
+      Use("钢琴", "聆听", 8) + "expect-text 记忆力 170(+0/天)\nexpect-text 想象力 70(+0/天)\n" +
+      TravelTo("樱花大道") + Use("樱花树", "拍张照", 8) + "expect-text 想象力 90(+0/天)\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 

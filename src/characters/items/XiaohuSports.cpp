@@ -1,4 +1,4 @@
-// The second world's sports ground: the pull-up bar and the street-basketball contest.
+// The second world's sports ground: the hoop, the pull-up bar and the street-basketball contest.
 #include <string>
 #include <string_view>
 
@@ -12,6 +12,16 @@ namespace game::items {
 namespace {
 
 using namespace game::item;
+
+constexpr const char* kShooting = "练投篮";
+constexpr std::string_view kShootingLines[] = {
+    "嘿！后仰跳投。。。。额，三不沾了，尴尬。",
+    "多练练投篮，下次篮球赛没准能拿个好名次。",
+    "呼~练得手都算了，休息一会把。",
+};
+constexpr int kShootingRateGain = 10;
+constexpr const char* kShootingLine = "今天连着进了好多个三分，我是不是命中率提高了？";
+constexpr const char* kShootingEvent = "经过你刻苦练习，你的篮球技术提高了。";
 
 constexpr const char* kCramp = "肌肉抽筋";
 constexpr const char* kCramped = "今天练得肌肉抽筋了。。。还是休息一天再来吧。";
@@ -34,6 +44,20 @@ constexpr const char* kWonEvent = "你获得了街头篮球赛的优胜奖，你
 constexpr const char* kLostLine = "可惜啊，你们不敌其它对手被淘汰了，不要气馁，欢迎下次参与！";
 constexpr const char* kLostEvent =
     "你虽然被淘汰了，但你感觉自己的发挥还是很不错的，大家也很认同你的篮球技巧。";
+
+void 练习投篮(const OptionInfo&) {
+  Cover(kShooting, [] {
+    const std::string line = PickLine(kShootingLines);
+    if (Draw({{"NoEvent", 3}, {"技术提高事件", 1}}) == "NoEvent") {
+      Me().HealthRecover(3);
+      Me().GainCharmAndTalk(1);
+      Speech().SayMyWordAndShowGain(line);
+    } else {
+      Hub().胜率提高(kShootingRateGain);
+      Speech().SayWordAndEventOccur(kShootingLine, kShootingEvent);
+    }
+  });
+}
 
 void 引体向上(const OptionInfo& option) {
   if (Marked(kCramp)) {
@@ -62,9 +86,7 @@ void 参加比赛(const OptionInfo& option) {
     return;
   }
   Cover(kContesting, [] {
-    const int rate = InteractiveManager::Instance ? InteractiveManager::Instance->library.篮球赛胜率
-                                                  : LibraryRecord::Starting篮球赛胜率;
-    const bool won = rate > kWinningRate;
+    const bool won = Hub().Get篮球赛胜率() > kWinningRate;
     Me().GainCharmAndTalk(won ? 20.0f : 10.0f);
     Me().HealthRecover(6);
     Speech().SayWordAndEventOccur(kReferee, won ? kWonLine : kLostLine,
@@ -74,6 +96,7 @@ void 参加比赛(const OptionInfo& option) {
 }
 
 constexpr ItemHandlerEntry kHandlers[] = {
+    {"练习投篮", &练习投篮},
     {"引体向上", &引体向上},
     {"参加比赛", &参加比赛},
 };
