@@ -174,8 +174,7 @@ constexpr const char* kPipiTruthEvent =
 void Chore(const OptionInfo& option, const std::string& marker, const char* refusal,
            std::span<const std::string_view> lines) {
   if (Marked(marker)) {
-    GiveBack(option, Refund::ActionPointsOnly);
-    Speech().SayMyWord(refusal);
+    Refuse(option, Own(refusal), Refund::ActionPointsOnly);
     return;
   }
   Me().HappinessRecover(2);
@@ -185,8 +184,7 @@ void Chore(const OptionInfo& option, const std::string& marker, const char* refu
 
 void 菲菲洗衣服(const OptionInfo& option) {
   if (Marked(kWashed)) {
-    GiveBack(option, Refund::ActionPointsOnly);
-    Speech().SayMyWord(kWashedAlready);
+    Refuse(option, Own(kWashedAlready), Refund::ActionPointsOnly);
     return;
   }
   const std::string line = PickLine(kWashLines);
@@ -209,8 +207,7 @@ void 菲菲扫把(const OptionInfo& option) { Chore(option, kSwept, kSweptAlread
 void Meal(const OptionInfo& option, const std::string& speaker, int points,
           std::span<const std::string_view> lines) {
   if (Marked(kAte)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kCanteenLady, kMealRefusal);
+    Refuse(option, NobodyWithGains(kCanteenLady, kMealRefusal));
     return;
   }
   Clock().ActionPointRecover(points);
@@ -233,8 +230,7 @@ void 菲菲买冰淇淋(const OptionInfo& option) {
 
 void 菲菲跑个步(const OptionInfo& option) {
   if (Marked(kRan)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kRanAlready);
+    Refuse(option, OwnWithGains(kRanAlready));
     return;
   }
   Cover(kRunning, [] {
@@ -249,8 +245,7 @@ void 餐厅兼职(const OptionInfo& option) {
                         : Me().GetCharm() < kRestaurantCharm ? kRestaurantNeedsCharm
                                                              : nullptr;
   if (refusal) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kWaiter, refusal);
+    Refuse(option, NobodyWithGains(kWaiter, refusal));
     return;
   }
   Cover(kWorking, [] {
@@ -263,8 +258,7 @@ void 餐厅兼职(const OptionInfo& option) {
 
 void 压腿(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kStretchKey, kStretchesADay)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kStretchedEnough);
+    Refuse(option, OwnWithGains(kStretchedEnough));
     return;
   }
   const std::string line = PickLine(kStretchLines);
@@ -283,8 +277,7 @@ void 压腿(const OptionInfo& option) {
 
 void 夸身材(const OptionInfo& option) {
   if (Marked(kPraised)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kSakura, kSakuraShy);
+    Refuse(option, NobodyWithGains(kSakura, kSakuraShy));
     return;
   }
   Me().GainCharmAndTalk(4);
@@ -297,8 +290,7 @@ void 菲菲考研培训班(const OptionInfo& option) {
                         : SchoolYearNumber() < 3                       ? kExamClassTooEarly
                                                                        : nullptr;
   if (refusal) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kAssistant, refusal);
+    Refuse(option, NobodyWithGains(kAssistant, refusal));
     return;
   }
   Cover(kTraining, [] {
@@ -317,8 +309,7 @@ void 菲菲考研培训班(const OptionInfo& option) {
 
 void 瑜伽教室(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kYogaKey, kYogaADay)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kYogaAssistant, kYogaOver);
+    Refuse(option, NobodyWithGains(kYogaAssistant, kYogaOver));
     return;
   }
   Cover(kTraining, [] {
@@ -329,8 +320,7 @@ void 瑜伽教室(const OptionInfo& option) {
 
 void 菲菲聆听(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kMusicKey, kMusicADay)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kMusicOver);
+    Refuse(option, OwnWithGains(kMusicOver));
     return;
   }
   const std::string line = PickLine(kMusicLines);
@@ -349,8 +339,7 @@ void 菲菲聆听(const OptionInfo& option) {
 
 void 菲菲休息(const OptionInfo& option) {
   if (Marked(kSatOnSofa)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kSofaAlready);
+    Refuse(option, OwnWithGains(kSofaAlready));
     return;
   }
   Clock().ActionPointRecover(30);
@@ -369,8 +358,7 @@ void 撸撸(const OptionInfo&) {
 
 void 你谁啊(const OptionInfo& option) {
   if (GlobalMemery::皮皮单日对话 >= kPipiTalks) {
-    GiveBack(option);
-    Speech().SayNobodyWord(kPipi, kPipiBusy);
+    Refuse(option, Nobody(kPipi, kPipiBusy));
     return;
   }
   ++GlobalMemery::皮皮单日对话;

@@ -66,8 +66,7 @@ constexpr const char* kForeignerEvent =
 
 void 高级鸡尾酒(const OptionInfo& option) {
   if (Marked(kHadDrinks)) {
-    GiveBack(option);
-    Speech().SayMyWord(kNoMoreDrinks);
+    Refuse(option, Own(kNoMoreDrinks));
     return;
   }
   const std::string line = PickLine(kCocktailLines);
@@ -80,8 +79,7 @@ void 高级鸡尾酒(const OptionInfo& option) {
 
 void 听诉苦(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kSorrowsKey, kSorrowsADay)) {
-    GiveBack(option);
-    Speech().SayNobodyWord(kDrinker, kDrinkerDone);
+    Refuse(option, Nobody(kDrinker, kDrinkerDone));
     return;
   }
   Me().GainWisdomAndTalk(40);
@@ -94,8 +92,7 @@ void 讨论时尚(const OptionInfo& option) {
                         : Marked(kTalkedFashion)        ? kTrendyDone
                                                         : nullptr;
   if (refusal) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kTrendy, refusal);
+    Refuse(option, NobodyWithGains(kTrendy, refusal));
     return;
   }
   Me().GainImaginaryAndTalk(100);
@@ -115,8 +112,7 @@ void 葛优躺(const OptionInfo&) {
 
 void 尬聊(const OptionInfo& option) {
   if (GlobalMemery::苏珊单日对话 >= kForeignerTalks) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kForeigner, kForeignerBusy);
+    Refuse(option, NobodyWithGains(kForeigner, kForeignerBusy));
     return;
   }
   Me().GainCharmAndTalk(3);

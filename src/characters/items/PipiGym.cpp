@@ -87,8 +87,7 @@ constexpr Machine kPuller{kPullerLines, 6, 5, 6, 10, kPullerOwnerEvent};
 
 void Exercise(const Machine& m, const OptionInfo& option) {
   if (GlobalMemery::HealthBuffDicContainKey(kStrain)) {
-    GiveBack(option);
-    Speech().SayMyWord(kStrained);
+    Refuse(option, Own(kStrained));
     return;
   }
   const std::string line = PickLine(m.lines);
@@ -133,8 +132,7 @@ void 听烦恼(const OptionInfo&) { Speech().SayNobodyWordAndShowGain(kStrongman
 
 void 买运动饮料(const OptionInfo& option) {
   if (Marked(kDrank)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kOwner, kOwnerNoMoreDrink);
+    Refuse(option, NobodyWithGains(kOwner, kOwnerNoMoreDrink));
     return;
   }
   Clock().ActionPointRecover(30);
@@ -144,8 +142,7 @@ void 买运动饮料(const OptionInfo& option) {
 
 void 跑步健身(const OptionInfo& option) {
   if (GlobalMemery::HealthBuffDicContainKey(kStrain)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kMe, kTrackStrained);
+    Refuse(option, NobodyWithGains(kMe, kTrackStrained));
     return;
   }
   // The health comes at once; its announcement waits on the stack for the outcome's line.

@@ -67,8 +67,7 @@ void 欣赏动漫海报(const OptionInfo&) {
 
 void 洗衣服(const OptionInfo& option) {
   if (Marked(kWashed)) {
-    GiveBack(option, Refund::ActionPointsOnly);
-    Speech().SayMyWord(kWashedAlready);
+    Refuse(option, Own(kWashedAlready), Refund::ActionPointsOnly);
     return;
   }
   const std::string line = PickLine(kWashLines);
@@ -86,8 +85,7 @@ void 洗衣服(const OptionInfo& option) {
 
 void 扫地(const OptionInfo& option) {
   if (Marked(kSwept)) {
-    GiveBack(option, Refund::ActionPointsOnly);
-    Speech().SayMyWord(kSweptAlready);
+    Refuse(option, Own(kSweptAlready), Refund::ActionPointsOnly);
     return;
   }
   const std::string line = PickLine(kSweepLines);

@@ -149,8 +149,7 @@ void 上机(const OptionInfo&) {
 
 void 打个盹(const OptionInfo& option) {
   if (Marked(kNapped)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kNoMoreNap);
+    Refuse(option, OwnWithGains(kNoMoreNap));
     return;
   }
   Clock().ActionPointRecover(20);

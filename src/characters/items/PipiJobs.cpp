@@ -65,8 +65,7 @@ void GiveBackAndNote(const OptionInfo& option) {
 
 void 临时兼职(const OptionInfo& option) {
   if (Marked(kTempJob)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kWaiter, kTempJobFull);
+    Refuse(option, NobodyWithGains(kWaiter, kTempJobFull));
     return;
   }
   Cover(kWorking, [] {
@@ -129,8 +128,7 @@ void 文科培训班(const OptionInfo& option) {
 
 void 考研培训班(const OptionInfo& option) {
   if (SchoolYearNumber() < 3) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kAssistant, kExamClassTooEarly);
+    Refuse(option, NobodyWithGains(kAssistant, kExamClassTooEarly));
     return;
   }
   Cover(kTraining, [] {

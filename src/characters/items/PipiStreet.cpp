@@ -51,8 +51,7 @@ constexpr std::string_view kUncleLines[] = {
 
 void 请吃糖(const OptionInfo& option) {
   if (GlobalMemery::小孩单日对话 >= kTalksADay) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kChild, kChildTired);
+    Refuse(option, NobodyWithGains(kChild, kChildTired));
     return;
   }
   Me().GainImaginaryAndTalk(50);
@@ -66,8 +65,7 @@ void 请吃糖(const OptionInfo& option) {
 void 谈现实(const OptionInfo& option) {
   engine::Log::info("GlobalMemery.大叔对话次数 " + std::to_string(GlobalMemery::大叔对话次数));
   if (GlobalMemery::大叔单日对话 >= kTalksADay) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kUncle, kUncleLeaving);
+    Refuse(option, NobodyWithGains(kUncle, kUncleLeaving));
     return;
   }
   Me().GainWisdomAndTalk(50);

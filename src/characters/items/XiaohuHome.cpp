@@ -63,8 +63,7 @@ constexpr const char* kRoommateGloomEvent =
 
 void 小胡洗衣服(const OptionInfo& option) {
   if (Marked(kWashed)) {
-    GiveBack(option, Refund::ActionPointsOnly);
-    Speech().SayMyWord(kWashedAlready);
+    Refuse(option, Own(kWashedAlready), Refund::ActionPointsOnly);
     return;
   }
   const std::string line = PickLine(kWashLines);
@@ -81,8 +80,7 @@ void 小胡洗衣服(const OptionInfo& option) {
 
 void 打篮球(const OptionInfo& option) {
   if (Marked(kScolded)) {
-    GiveBack(option, Refund::ActionPointsOnly);
-    Speech().SayMyWord(kBallRefusal);
+    Refuse(option, Own(kBallRefusal), Refund::ActionPointsOnly);
     return;
   }
   Cover(kBallCaption, [] {

@@ -133,8 +133,7 @@ void 投食(const OptionInfo&) {
 
 void 在干嘛(const OptionInfo& option) {
   if (GlobalMemery::皮皮单日对话 >= kPipiTalks) {
-    GiveBack(option);
-    Speech().SayNobodyWord(kPipi, kPipiBusy);
+    Refuse(option, Nobody(kPipi, kPipiBusy));
     return;
   }
   const std::string line = PickLine(kPipiLines);
@@ -153,8 +152,7 @@ void 在干嘛(const OptionInfo& option) {
 
 void 拍马屁(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kFlatteryKey, kFlatteriesADay)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kBigBrother, kBigBrotherBusy);
+    Refuse(option, NobodyWithGains(kBigBrother, kBigBrotherBusy));
     return;
   }
   if (GlobalMemery::OneDayCount[kFlatteryKey] == kFlatteriesADay) {

@@ -61,8 +61,7 @@ constexpr const char* kSynesthesiaEvent =
 
 void 练口语(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kSpeakingKey, kSpeakingADay)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kForeignerLater);
+    Refuse(option, OwnWithGains(kForeignerLater));
     return;
   }
   const std::string line = PickLine(kForeignerLines);
@@ -89,8 +88,7 @@ void 注意形象(const OptionInfo&) {
 
 void 休息(const OptionInfo& option) {
   if (Marked(kRested)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kRestedAlready);
+    Refuse(option, OwnWithGains(kRestedAlready));
     return;
   }
   Cover(kResting, [] {
@@ -102,8 +100,7 @@ void 休息(const OptionInfo& option) {
 
 void 聆听(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kPianoKey, kPianoADay)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kPianoOver);
+    Refuse(option, OwnWithGains(kPianoOver));
     return;
   }
   Cover(kListening, [] {

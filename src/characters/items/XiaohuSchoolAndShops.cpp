@@ -58,8 +58,7 @@ void 小胡考研培训班(const OptionInfo& option) {
                         : SchoolYearNumber() <= 2                      ? kExamClassTooEarly
                                                                        : nullptr;
   if (refusal) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kAssistant, refusal);
+    Refuse(option, NobodyWithGains(kAssistant, refusal));
     return;
   }
   Cover(kTraining, [] {
@@ -78,8 +77,7 @@ void 小胡考研培训班(const OptionInfo& option) {
 
 void 编程培训班(const OptionInfo& option) {
   if (Marked(kCodingDone)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kReceptionist, kCodingOver);
+    Refuse(option, NobodyWithGains(kReceptionist, kCodingOver));
     return;
   }
   Cover(kTraining, [] {
@@ -96,8 +94,7 @@ void 编程培训班(const OptionInfo& option) {
 void Browse(const OptionInfo& option, const std::string& marker,
             std::span<const std::string_view> lines, void (*gains)()) {
   if (Marked(marker)) {
-    GiveBack(option);
-    Speech().SayMyWord(kShopVisited);
+    Refuse(option, Own(kShopVisited));
     return;
   }
   Mark(marker);

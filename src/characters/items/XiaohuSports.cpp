@@ -61,8 +61,7 @@ void 练习投篮(const OptionInfo&) {
 
 void 引体向上(const OptionInfo& option) {
   if (Marked(kCramp)) {
-    GiveBack(option);
-    Speech().SayMyWordAndShowGain(kCramped);
+    Refuse(option, OwnWithGains(kCramped));
     return;
   }
   Cover(kExercising, [] {
@@ -81,8 +80,7 @@ void 引体向上(const OptionInfo& option) {
 
 void 参加比赛(const OptionInfo& option) {
   if (Marked(kContestOver)) {
-    GiveBack(option);
-    Speech().SayNobodyWordAndShowGain(kReferee, kContestOverLine);
+    Refuse(option, NobodyWithGains(kReferee, kContestOverLine));
     return;
   }
   Cover(kContesting, [] {
