@@ -48,6 +48,14 @@ struct PlaceCase {
   std::function<void()> after = [] {};  // further checks of what the case left
 };
 
+// Who says the protagonist's own lines in the log.
+inline constexpr const char* kMe = "protagonist";
+// A done-today marker set, and a use counter used `times` times with its limit.
+inline void mark(const char* m) { GlobalMemery::OneDayMemeryStr.push_back(m); }
+inline void used(const char* key, int times, int limit) {
+  for (int i = 0; i < times; ++i) GlobalMemery::OneDayCountContains(key, limit);
+}
+
 class PlaceActivityWorld : public PeopleWorld {
  protected:
   static constexpr int kMoney = 1000;

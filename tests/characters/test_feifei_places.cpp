@@ -9,11 +9,6 @@ namespace game::testing {
 namespace {
 
 using G = GlobalMemery;
-constexpr const char* kMe = "protagonist";
-void mark(const char* m) { G::OneDayMemeryStr.push_back(m); }
-void used(const char* key, int times, int limit) {
-  for (int i = 0; i < times; ++i) G::OneDayCountContains(key, limit);
-}
 
 class FeifeiPlaces : public PlaceActivityWorld {
  protected:

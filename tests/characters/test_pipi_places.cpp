@@ -11,12 +11,7 @@ namespace game::testing {
 namespace {
 
 using G = GlobalMemery;
-constexpr const char* kMe = "protagonist";
-void mark(const char* m) { G::OneDayMemeryStr.push_back(m); }
 void strain() { G::HealthBuffDic["肌肉拉伤"] = 3; }
-void used(const char* key, int times, int limit) {
-  for (int i = 0; i < times; ++i) G::OneDayCountContains(key, limit);
-}
 
 class PipiPlaces : public PlaceActivityWorld {
  protected:

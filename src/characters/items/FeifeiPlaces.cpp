@@ -7,11 +7,11 @@
 #include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
+#include "characters/items/SharedPlaces.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/player/Player.h"
 #include "core/player/PlayerPropertise.h"
-#include "engine/Random.h"
 
 namespace game::items {
 namespace {
@@ -103,16 +103,8 @@ constexpr const char* kRestaurantThanks = "感谢你今天过来，真是帮了�
 
 // ---- the training school ------------------------------------------------------------------
 constexpr const char* kTraining = "培训中";
-constexpr const char* kAssistant = "培训助理";
-constexpr int kExamClassesADay = 2;
-constexpr const char* kExamClassesOver = "今天的课程已经全部结束了，请明天再来呢。";
-constexpr const char* kExamClassTooEarly =
-    "对不起，我们培训班针对备战考研的同学，只对三年级以后的同学开放呢。";
-constexpr float kInsightChance = 0.8f;  // a draw above this brings the insight
-constexpr const char* kInsightLine = "我感觉这个培训老师讲的比教授都好。。。真的学到了很多。。";
-constexpr const char* kInsightEvent = "你参加完考研培训班后得到了顿悟，全属性提高百分之二十。";
-constexpr const char* kExamClassLine = "紧张的学习，确实是有道理的呢。";
-constexpr const char* kExamClassEvent = "你参加完考研培训班，得到了全方面发展。";
+constexpr ExamClass kExamClass{2, 300, "紧张的学习，确实是有道理的呢。",
+                               "我感觉这个培训老师讲的比教授都好。。。真的学到了很多。。"};
 
 constexpr const char* kYogaKey = "瑜伽教室";
 constexpr int kYogaADay = 2;
@@ -155,19 +147,12 @@ constexpr std::string_view kCatLines[] = {
     "啊~~一动不动的让我撸唉。它是不是也很喜欢我呢？",
 };
 
-constexpr const char* kPipi = "皮皮";
-constexpr int kPipiTalks = 3;
-constexpr const char* kPipiBusy = "我很忙的，别找我拉。";
 constexpr std::string_view kPipiLines[] = {
     "我还想问你谁呢。。。为啥总觉得见过的样子。",
     "好吧好吧，其实我在等人啦。。。；经常会有个女孩子在这附近出现，我今天过来看看她在吗。",
     "我是谁，关你啥事啊。。。莫不成，我是被搭讪了嘛？",
 };
-constexpr const char* kPipiTruthLine =
-    "对了，你也有这样的经历对吗，就是梦见自己是游戏里的人，然后被人操控着。。。；我做过无数次这样的"
-    "梦了，我们是不是有点奇怪。";
-constexpr const char* kPipiTruthEvent =
-    "你得知皮皮有过和自己相同的经历后，你对这个世界的认知。。。产生了一些怀疑。";
+constexpr PasserByTalk kPipiTalk{"我很忙的，别找我拉。", kPipiLines, 5, 20};
 
 // A small thing done once a day at home: refused with only the action points back, else a mood
 // gain, one of its lines, and its marker.
@@ -285,27 +270,7 @@ void 夸身材(const OptionInfo& option) {
   Mark(kPraised);
 }
 
-void 菲菲考研培训班(const OptionInfo& option) {
-  const char* refusal = GlobalMemery::考研培训次数 >= kExamClassesADay ? kExamClassesOver
-                        : SchoolYearNumber() < 3                       ? kExamClassTooEarly
-                                                                       : nullptr;
-  if (refusal) {
-    Refuse(option, NobodyWithGains(kAssistant, refusal));
-    return;
-  }
-  Cover(kTraining, [] {
-    if (engine::Random::value() > kInsightChance) {
-      RaiseByShare(0.2);
-      Speech().SayWordAndEventOccur(kInsightLine, kInsightEvent);
-    } else {
-      Me().GainMenmeryAndTalk(300);
-      Me().GainImaginaryAndTalk(300);
-      Me().GainWisdomAndTalk(300);
-      Speech().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
-    }
-    ++GlobalMemery::考研培训次数;
-  });
-}
+void 菲菲考研培训班(const OptionInfo& option) { TakeExamClass(option, kExamClass); }
 
 void 瑜伽教室(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kYogaKey, kYogaADay)) {
@@ -356,23 +321,7 @@ void 撸撸(const OptionInfo&) {
   Speech().SayMyWordAndShowGain(PickLine(kCatLines));
 }
 
-void 你谁啊(const OptionInfo& option) {
-  if (GlobalMemery::皮皮单日对话 >= kPipiTalks) {
-    Refuse(option, Nobody(kPipi, kPipiBusy));
-    return;
-  }
-  ++GlobalMemery::皮皮单日对话;
-  const std::string line = PickLine(kPipiLines);
-  if (Draw({{"NoEvent", 5}, {"说真心话", 1}}) == "NoEvent") {
-    Me().GainWisdomAndTalk(20);
-    Speech().SayNobodyWordAndShowGain(kPipi, line);
-  } else {
-    Me().GainWisdomAndTalk(50);
-    Me().GainImaginaryAndTalk(50);
-    Me().GainMenmeryAndTalk(50);
-    Speech().SayWordAndEventOccur(kPipi, kPipiTruthLine, kPipiTruthEvent);
-  }
-}
+void 你谁啊(const OptionInfo& option) { TalkWithPasserBy(option, kPipiTalk); }
 
 constexpr ItemHandlerEntry kHandlers[] = {
     {"菲菲洗衣服", &菲菲洗衣服},

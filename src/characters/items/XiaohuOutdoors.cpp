@@ -6,6 +6,7 @@
 #include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
+#include "characters/items/SharedPlaces.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/calendar/Timer.h"
 #include "core/player/Player.h"
@@ -52,19 +53,12 @@ constexpr std::string_view kFeedLines[] = {
 constexpr const char* kBittenLine = "哎哟，痛痛痛，被它咬到手了。";
 constexpr const char* kBittenEvent = "在你投食的时候一不小心被咬到了手，万幸的是没有破皮。";
 
-constexpr const char* kPipi = "皮皮";
-constexpr int kPipiTalks = 3;
-constexpr const char* kPipiBusy = "不要问我那么多次同样的问题啊，我没那么闲。";
 constexpr std::string_view kPipiLines[] = {
     "我没在干嘛呀，就是在玩玩手机。",
     "好吧好吧，其实我在等人啦。。。；经常会有个女孩子在这附件出现，我今天过来看看她在吗。",
     "对了，你问我这个干什么啊。；好像我们之前也没见过呀。",
 };
-constexpr const char* kPipiTruthLine =
-    "对了，你也有这样的经历对吗，就是梦见自己是游戏里的人，然后被人操控着。。。；我做过无数次这样的"
-    "梦了，我们是不是有点奇怪。";
-constexpr const char* kPipiTruthEvent =
-    "你得知皮皮有过和自己相同的经历后，你对这个世界的认知。。。产生了一些怀疑。";
+constexpr PasserByTalk kPipiTalk{"不要问我那么多次同样的问题啊，我没那么闲。", kPipiLines, 3, 25};
 
 constexpr const char* kBigBrother = "阿文哥";
 constexpr const char* kFlatteryKey = "拍马屁";
@@ -131,24 +125,7 @@ void 投食(const OptionInfo&) {
   }
 }
 
-void 在干嘛(const OptionInfo& option) {
-  if (GlobalMemery::皮皮单日对话 >= kPipiTalks) {
-    Refuse(option, Nobody(kPipi, kPipiBusy));
-    return;
-  }
-  const std::string line = PickLine(kPipiLines);
-  const std::string_view event = Draw({{"NoEvent", 3}, {"说真心话", 1}});
-  ++GlobalMemery::皮皮单日对话;
-  if (event == "NoEvent") {
-    Me().GainWisdomAndTalk(25);
-    Speech().SayNobodyWordAndShowGain(kPipi, line);
-  } else {
-    Me().GainWisdomAndTalk(50);
-    Me().GainImaginaryAndTalk(50);
-    Me().GainMenmeryAndTalk(50);
-    Speech().SayWordAndEventOccur(kPipi, kPipiTruthLine, kPipiTruthEvent);
-  }
-}
+void 在干嘛(const OptionInfo& option) { TalkWithPasserBy(option, kPipiTalk); }
 
 void 拍马屁(const OptionInfo& option) {
   if (!GlobalMemery::OneDayCountContains(kFlatteryKey, kFlatteriesADay)) {

@@ -6,9 +6,9 @@
 #include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
+#include "characters/items/SharedPlaces.h"
 #include "core/calendar/GlobalMemery.h"
 #include "core/player/PlayerPropertise.h"
-#include "engine/Random.h"
 
 namespace game::items {
 namespace {
@@ -17,16 +17,8 @@ using namespace game::item;
 
 constexpr const char* kTraining = "培训中";
 
-constexpr const char* kAssistant = "培训助理";
-constexpr int kExamClassesADay = 3;
-constexpr const char* kExamClassesOver = "今天的课程已经全部结束了，请明天再来呢。";
-constexpr const char* kExamClassTooEarly =
-    "对不起，我们培训班针对备战考研的同学，只对三年级以后的同学开放呢。";
-constexpr float kInsightChance = 0.8f;  // a draw above this brings the insight
-constexpr const char* kInsightLine = "感觉今天顿悟了许多，培训贵不是没有道理的啊。";
-constexpr const char* kInsightEvent = "你参加完考研培训班后得到了顿悟，全属性提高百分之二十。";
-constexpr const char* kExamClassLine = "这些培训老师都是专业的啊，各个学科都很拿手。";
-constexpr const char* kExamClassEvent = "你参加完考研培训班，得到了全方面发展。";
+constexpr ExamClass kExamClass{3, 450, "这些培训老师都是专业的啊，各个学科都很拿手。",
+                               "感觉今天顿悟了许多，培训贵不是没有道理的啊。"};
 
 constexpr const char* kReceptionist = "接待员";
 constexpr const char* kCodingDone = "编程培训结束";
@@ -53,27 +45,7 @@ constexpr std::string_view kBookLines[] = {
     "。",
 };
 
-void 小胡考研培训班(const OptionInfo& option) {
-  const char* refusal = GlobalMemery::考研培训次数 >= kExamClassesADay ? kExamClassesOver
-                        : SchoolYearNumber() <= 2                      ? kExamClassTooEarly
-                                                                       : nullptr;
-  if (refusal) {
-    Refuse(option, NobodyWithGains(kAssistant, refusal));
-    return;
-  }
-  Cover(kTraining, [] {
-    if (engine::Random::value() > kInsightChance) {
-      RaiseByShare(0.2);
-      Speech().SayWordAndEventOccur(kInsightLine, kInsightEvent);
-    } else {
-      Me().GainMenmeryAndTalk(450);
-      Me().GainImaginaryAndTalk(450);
-      Me().GainWisdomAndTalk(450);
-      Speech().SayWordAndEventOccur(kExamClassLine, kExamClassEvent);
-    }
-    ++GlobalMemery::考研培训次数;
-  });
-}
+void 小胡考研培训班(const OptionInfo& option) { TakeExamClass(option, kExamClass); }
 
 void 编程培训班(const OptionInfo& option) {
   if (Marked(kCodingDone)) {
