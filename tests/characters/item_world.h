@@ -10,7 +10,7 @@
 namespace game::testing {
 
 class ActivityWorld : public PeopleWorld {
- protected:
+ public:  // the tables' own steps take the fixture
   static OptionInfo Option(const std::string& activity, const std::string& who = "图书馆",
                            NpcLabelType kind = NpcLabelType::Item, int money = 10,
                            int points = 20) {
