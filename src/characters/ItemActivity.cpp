@@ -40,26 +40,9 @@ const ItemHandlerEntry* FindBuilt(std::string_view name) {
   return nullptr;
 }
 
-// The handlers still to come; an option naming one is given back meanwhile
-// (CharacterManager::DoActivity).
-const std::string_view kToCome[] = {
-    // The library.
-    "讨论游戏",
-    "劝说",
-    "请教",
-    "膜拜",
-    "参加读书会",
-    "找科普读物",
-    "找古籍经典",
-    "找文学艺术",
-    "读图书馆守则",
-    "拿数学书",
-    "拿画册",
-    "拿科幻作品",
-    "拿娱乐小说",
-    "读手上的书",
-    "图书馆兼职",
-};
+// The handlers still to come: none, every name an option may give is built. An option naming
+// one would be given back meanwhile (CharacterManager::DoActivity).
+constexpr std::span<const std::string_view> kToCome{};
 
 bool ToCome(std::string_view name) {
   for (std::string_view n : kToCome)

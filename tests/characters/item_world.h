@@ -10,7 +10,7 @@
 namespace game::testing {
 
 class ActivityWorld : public PeopleWorld {
- protected:
+ public:  // the tables' own steps take the fixture
   static OptionInfo Option(const std::string& activity, const std::string& who = "图书馆",
                            NpcLabelType kind = NpcLabelType::Item, int money = 10,
                            int points = 20) {
@@ -37,8 +37,15 @@ class ActivityWorld : public PeopleWorld {
     choose(o);
     stepSeconds(1.7f);
   }
+  // Whether `who` said something holding `line`.
   static bool said(const std::string& who, const std::string& line) {
-    return engine::Log::contains(who + " says: " + line);
+    const std::string head = who + " says: ";
+    for (const std::string& l : engine::Log::captured()) {
+      const auto at = l.find(head);
+      if (at != std::string::npos && l.find(line, at + head.size()) != std::string::npos)
+        return true;
+    }
+    return false;
   }
   static bool iSaid(const std::string& line) { return said("protagonist", line); }
   PlayerPropertise& me() { return player->playerPropertise; }

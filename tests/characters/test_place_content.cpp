@@ -1,6 +1,6 @@
 // The places' options in the scenes and the handlers that serve them, both ways: every option
-// of an object or a nameless person outside the first world's library names a handler that is
-// built, and every handler of a world's places is offered by one of that world's labels.
+// of an object or a nameless person names a handler that is built, and every handler of a
+// world's places is offered by one of that world's labels.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,9 +36,6 @@ const World kWorlds[] = {
     {"03-FeifeiWorld", {&items::FeifeiHandlers}},
 };
 
-// The first world's library is another group's, built on its own.
-constexpr const char* kLibrary = "图书馆";
-
 TEST(PlaceContent, EveryPlacesOptionIsServedAndEveryPlaceHandlerIsOffered) {
   const bool quiet = engine::Log::quiet();
   engine::Log::setQuiet(true);
@@ -55,9 +52,8 @@ TEST(PlaceContent, EveryPlacesOptionIsServedAndEveryPlaceHandlerIsOffered) {
           if (o.InfoType == NpcLabelType::Character || o.ActivityName == OptionInfo::kNoActivity)
             continue;
           offered.insert(o.ActivityName);
-          if (place.PlaceName != kLibrary)
-            EXPECT_TRUE(ItemActivity::IsBuilt(o.ActivityName))
-                << place.PlaceName << " " << label.Name << ": " << o.ActivityName;
+          EXPECT_TRUE(ItemActivity::IsBuilt(o.ActivityName))
+              << place.PlaceName << " " << label.Name << ": " << o.ActivityName;
         }
     for (Group group : w.groups)
       for (const ItemHandlerEntry& h : group())
