@@ -67,7 +67,6 @@ void registerTitledPrograms(MyComputerPanel& computer) {
   const std::pair<const char*, std::string> programs[] = {
       {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
       {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
-      {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")},
       {MyComputerPanel::kVErivEve, a.getText("CodingTitle")}};
   for (const auto& program : programs) {
     const std::string title = program.second;
