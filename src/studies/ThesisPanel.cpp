@@ -157,10 +157,7 @@ void ThesisProcess::ArrangeThisAction() {
 
 void ThesisInfo::onEnable() {
   const SelectedThesis* t = Chosen();
-  if (!t) {
-    engine::Log::warning("ThesisInfo: no thesis chosen");
-    return;
-  }
+  if (!t) return;  // the panel opens only once one is chosen
   SetText(ThesisTitle, t->GetThesis().ThesisTitle);
   SetText(ThesisAbstract, "摘要：" + t->GetThesis().Abstract);
   SetText(ThesisKeyWords, "关键词：" + t->GetThesis().KeyWords);
