@@ -5,29 +5,13 @@
 #include "core/run/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "studies/AchivementSystem.h"
 
 namespace game {
-
-namespace {
-
-std::vector<std::string> Sentences(const std::string& text) {
-  std::vector<std::string> out;
-  const std::string sep = "；";
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + sep.size();
-  }
-  return out;
-}
-
-}  // namespace
 
 void AfterGraduate::onEnable() {
   // The return ends the run; its listener is added when the screen is shown.
@@ -63,7 +47,7 @@ void AfterGraduate::End(EndName endName) {
 engine::Sequence AfterGraduate::Tell(std::string text) {
   if (TextArea) co_await TextArea->FadeIn(1.0f);
   if (!text.empty())
-    for (const std::string& s : Sentences(text)) co_await Sentence(s);
+    for (const std::string& s : engine::split(text, "；")) co_await Sentence(s);
   if (ReturnToMainMenuButton) co_await ReturnToMainMenuButton->FadeIn(0.5f);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,17 +61,6 @@ const std::string& Draw(const std::vector<std::string>& lines) {
   return lines[static_cast<size_t>(engine::Random::range(0, static_cast<int>(lines.size())))];
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& sep) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return out;
-    from = at + sep.size();
-  }
-}
-
 void Interactable(const engine::Handle<UIAnimation>& button, bool on) {
   if (!button) return;
   if (auto* b = button->gameObject().getComponent<engine::ui::Button>()) b->interactable = on;
@@ -79,15 +69,15 @@ void Interactable(const engine::Handle<UIAnimation>& button, bool on) {
 }  // namespace
 
 bool ParseDefenseQuestion(const std::string& text, DefenseQuestion& out) {
-  const std::vector<std::string> parts = Split(text, "￥");
+  const std::vector<std::string> parts = engine::split(text, "￥");
   out = {};
   if (parts.size() != 2) {
     engine::Log::error("SomethingWrong: a defence question without its answers: " + text);
     return false;
   }
   out.question = parts[0];
-  for (const std::string& answer : Split(parts[1], "；")) {
-    const std::vector<std::string> kv = Split(answer, "：");
+  for (const std::string& answer : engine::split(parts[1], "；")) {
+    const std::vector<std::string> kv = engine::split(answer, "：");
     if (kv.size() != 2 || (kv[1] != "true" && kv[1] != "false")) {
       engine::Log::error("SomethingWrong: a defence answer not of the form text：true|false: " +
                          answer);
@@ -478,8 +468,9 @@ engine::GameObject* buildThesisDefense(engine::GameObject* parent) {
   GameObject* box = w::rect("TextBox", area, {0, 0}, {640, 460});
   after->Content = box;
   after->sentenceRow = [](GameObject* p) {
-    GameObject* row = w::rect("SentenceRow", p, {0, 0}, {640, 44});
-    w::label("Text", row, {0, 0}, {640, 44}, "", 20, Anchor::MiddleLeft);
+    // A sentence of the story may take two lines.
+    GameObject* row = w::rect("SentenceRow", p, {0, 0}, {640, 60});
+    w::label("Text", row, {0, 0}, {640, 60}, "", 20, Anchor::MiddleLeft)->wrap = true;
     row->addComponent<UIAnimation>();
     return row;
   };
