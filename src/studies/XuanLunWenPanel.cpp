@@ -30,11 +30,27 @@ void ThesisButton::SetThesisButton(const Thesis& thisThesis, std::function<void(
 
 // ---- the list --------------------------------------------------------------------------------
 
-void XuanLunWenPanel::onEnable() { ShowPanel(); }
+namespace {
+
+bool ThesisChosen() {
+  return SubjectManager::Instance && SubjectManager::Instance->selectedThesis.has_value();
+}
+
+}  // namespace
+
+void XuanLunWenPanel::onEnable() {
+  // A list left open behind the computer while another chose the thesis has nothing to offer.
+  if (ThesisChosen()) {
+    closing_ = true;
+    gameObject().destroy();
+    return;
+  }
+  ShowPanel();
+}
 
 void XuanLunWenPanel::onDisable() {
   // Put away without a choice (the computer closed over it): the choice stays on offer.
-  if (!chosen_) MyComputerPanel::SelectCourseSystemSetActive();
+  if (!chosen_ && !ThesisChosen()) MyComputerPanel::SelectCourseSystemSetActive();
 }
 
 void XuanLunWenPanel::ShowPanel() {
@@ -71,6 +87,12 @@ void XuanLunWenPanel::SetXuanLunwenPanel() {
 }
 
 void XuanLunWenPanel::DetermineThesis(const Thesis& thesis) {
+  if (ThesisChosen()) {
+    // Another list chose first; the work on that thesis is not thrown away.
+    engine::Log::warning("XuanLunWenPanel: a thesis is already chosen; this list closes");
+    chosen_ = true;
+    return;
+  }
   chosen_ = true;
   MyComputerPanel::SelectCourseSystemSetFalse();
   if (SubjectManager::Instance)

@@ -4,10 +4,13 @@
 
 #include "characters/people_world.h"
 #include "core/calendar/GlobalMemery.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "phone/MyComputerPanel.h"
 #include "studies/CurrentArrangeSubjects.h"
 #include "studies/SubjectManager.h"
 #include "studies/ThesisPanel.h"
+#include "studies/XuanLunWenPanel.h"
 
 namespace game::testing {
 namespace {
@@ -166,6 +169,50 @@ TEST_F(ThesisTest, TheCardsShowTheScoreTheBaseTheBonusAndTheFinalGain) {
   auto* info = panel->getComponentInChildren<ThesisInfo>();
   EXPECT_EQ(info->ThesisAbstract->text, "摘要：摘要");
   EXPECT_EQ(info->ThesisPoint->text, "180Pt");
+}
+
+TEST_F(ThesisTest, AListPutAwayKeepsTheChoiceOnOfferAndAChoiceIsMadeOnce) {
+  startWith({}, MainCharacterName::Pipi);
+  gm->CurrentSchoolYear = GameManager::LastYear;
+  subjects->selectedThesis.reset();
+  MyComputerPanel* pc = deskPanel->gameObject().getComponentInChildren<MyComputerPanel>(true);
+  registerThesisChoice(*pc);
+  const auto press = [&](engine::GameObject* list, const char* name) {
+    list->findDeep(name, false)->getComponent<engine::ui::Button>()->click();
+    rt.steps(20);
+  };
+  pc->OpenComputerPanel();
+  MyComputerPanel::SelectCourseSystemSetActive();
+  pc->OpenXuankeSystem();
+  rt.steps(20);
+  EXPECT_FALSE(MyComputerPanel::IsSelectCourSystemActive);
+  engine::GameObject* first = pc->ExePanel->child(0);
+  // The computer closed over the list: the desk keeps asking for the thesis.
+  pc->CloseComputer();
+  rt.steps(20);
+  EXPECT_TRUE(MyComputerPanel::IsSelectCourSystemActive);
+  // Opened again, a second list over the first; the second chooses.
+  pc->OpenComputerPanel();
+  rt.steps(20);
+  pc->OpenXuankeSystem();
+  rt.steps(20);
+  ASSERT_EQ(pc->ExePanel->childCount(), 2u);
+  engine::GameObject* second = pc->ExePanel->child(1);
+  press(second, "ThesisButton2");
+  press(second, "ComfirmButton");
+  press(second, "ComfirmYes");
+  ASSERT_TRUE(subjects->selectedThesis);
+  EXPECT_EQ(subjects->selectedThesis->GetThesis(), subjects->ThesisList[1]);
+  subjects->DoThesisAction({ThesisAction::收集资料});
+  // The first list, still there, changes nothing and never offers the choice again.
+  press(first, "ThesisButton1");
+  press(first, "ComfirmButton");
+  press(first, "ComfirmYes");
+  EXPECT_EQ(subjects->selectedThesis->GetThesis(), subjects->ThesisList[1]);
+  EXPECT_GT(subjects->selectedThesis->GetCollectInfo(), 0);
+  pc->CloseComputer();
+  rt.steps(20);
+  EXPECT_FALSE(MyComputerPanel::IsSelectCourSystemActive);
 }
 
 }  // namespace
