@@ -185,7 +185,13 @@ void ThesisDefense::ThesisDenfenseBeggin() {
 void ThesisDefense::ClickOption(bool RightAndWrong) { answer_.give(RightAndWrong); }
 
 engine::Sequence ThesisDefense::Cover() {
-  if (Timer::Instance) co_await Timer::Instance->DoActionPointComsumeLong({}, kCoverText);
+  // The calendar's cover lies under the message layer, so the panel shows its caption itself.
+  if (CoverCaption) CoverCaption->setActive(true);
+  if (Timer::Instance)
+    co_await Timer::Instance->DoActionPointComsumeLong({}, kCoverText);
+  else
+    co_await engine::Wait::seconds(CoverSeconds);
+  if (CoverCaption) CoverCaption->setActive(false);
 }
 
 engine::Sequence ThesisDefense::White(bool in) {
@@ -478,6 +484,13 @@ engine::GameObject* buildThesisDefense(engine::GameObject* parent) {
                                                e.getText("ReturnText"), buttonColor, {});
   ending->setActive(false);
   defense->afterGraduate = after;
+
+  // The caption of the pauses while the professors confer.
+  GameObject* caption = w::fullScreen("CoverCaption", root);
+  w::box(caption, a.getColor("CoverColor", {0, 0, 0, 0.85f}));
+  w::label("Text", caption, {0, 0}, {600, 80}, kCoverText, 40);
+  caption->setActive(false);
+  defense->CoverCaption = caption;
 
   // The white cover over everything of the panel.
   GameObject* white = w::fullScreen("WhiteCover", root);

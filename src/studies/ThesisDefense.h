@@ -65,6 +65,7 @@ class ThesisDefense : public ScriptedSentences {
       AfterGraduationButton;
   engine::Handle<GraduateCertificate> graduateCertificate;
   engine::Handle<AfterGraduate> afterGraduate;
+  engine::Handle<engine::GameObject> CoverCaption;  // shown during the pauses "答辩中"
 
   int QuestTimesHadAsk = 0;
   std::vector<std::string> QuestionList, QuestionListXiaohu, QuestionListFeifei;
