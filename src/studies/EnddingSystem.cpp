@@ -44,7 +44,10 @@ void AchivementAndEndingPanel::AddItem(engine::GameObject* item) {
   t.localScale = {1, 1};
   t.localPosition.z = 0;
   // The grid's place of the new card: rows of ItemSingleArray from the top left.
-  const int index = static_cast<int>(Content->childCount()) - 1;
+  // Cards of the page before are still there until the frame ends: they take no place.
+  int index = -1;
+  for (const auto& child : Content->children())
+    if (!child->destroyPending()) ++index;
   const int columns = std::max(1, ItemSingleArray);
   t.anchorMin = t.anchorMax = t.pivot = {0, 1};
   t.sizeDelta = cellSize;

@@ -93,6 +93,12 @@ TEST_F(GalleryTest, APageShowsItsEndingsItsConfirmedAchievementsAndItsBestScore)
   gallery->DisplayXiaohu();
   rt.step();
   EXPECT_EQ(texts("HighestPoint"), std::vector<std::string>{"角色最高分：99"});
+  // The new page's cards take the grid from its first place on.
+  std::vector<EndingDisplay*> cards =
+      gallery->EndingPanel->gameObject().getComponentsInChildren<EndingDisplay>(false);
+  ASSERT_EQ(cards.size(), 5u);
+  EXPECT_EQ(cards[0]->gameObject().transform().anchoredPosition.x, 0);
+  EXPECT_EQ(cards[0]->gameObject().transform().anchoredPosition.y, 0);
   gallery->DisplayFeifei();
   rt.step();
   EXPECT_EQ(texts("HighestPoint"), std::vector<std::string>{"角色最高分：0"});
