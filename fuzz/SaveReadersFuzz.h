@@ -7,6 +7,7 @@
 //        first matching a checksum
 //   10   the text of settings.ini
 //   11   a world scene's file, whose map points then make trips
+//   12   a whole achievement file; 13 its payload alone
 // Every input must return without a crash, a leak or undefined behaviour. Used by the fuzzer
 // (make fuzz) and replayed over its corpus and every input it crashed on by the tests.
 #include <cstddef>

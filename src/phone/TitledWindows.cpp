@@ -66,8 +66,7 @@ void registerTitledPrograms(MyComputerPanel& computer) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> programs[] = {
       {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
-      {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
-      {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")}};
+      {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")}};
   for (const auto& program : programs) {
     const std::string title = program.second;
     computer.Programs.Register(program.first, title, [title](engine::GameObject* parent) {

@@ -23,6 +23,8 @@
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "phone/TitledWindows.h"
+#include "studies/SubjectManager.h"
+#include "studies/XuanLunWenPanel.h"
 
 namespace game {
 namespace {
@@ -203,8 +205,13 @@ class ComputerEntryTest : public PhoneFramesTest {
     pc = buildMyComputerPanel(canvas)->getComponent<MyComputerPanel>();
     registerEmailBox(*pc);
     registerTitledPrograms(*pc);
+    registerThesisChoice(*pc);
+    auto* studies = GameObject::create("SubjectManager")->addComponent<SubjectManager>();
     pc->OpenComputerPanel();
     rt.step();
+    // One thesis to choose from; nothing offered until the test offers it.
+    studies->ThesisList = {Thesis{"一篇论文", "摘要", "关键词"}};
+    MyComputerPanel::IsSelectCourSystemActive = false;
   }
   static std::string title(GameObject* w) {
     return w->find("Title")->getComponent<engine::ui::Text>()->text;

@@ -51,6 +51,8 @@
 #include "studies/MyBooks.h"
 #include "studies/StudyPages.h"
 #include "studies/SubjectManager.h"
+#include "studies/ThesisPanel.h"
+#include "studies/XuanLunWenPanel.h"
 
 namespace game {
 
@@ -135,7 +137,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   auto* hub = manager("InteractiveManager")->addComponent<InteractiveManager>();
   hub->Canvas = canvas;
-  manager("AchivementSystem")->addComponent<AchivementSystem>();
+  manager("AchivementSystem")->addComponent<AchivementSystem>()->PopUpParent = canvas;
   manager("CharacterManager")->addComponent<CharacterManager>();
   manager("SubjectManager")->addComponent<SubjectManager>();
   manager("EventManager")->addComponent<EventManager>();
@@ -205,9 +207,12 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   // The desk computer's programs, each registered by the subsystem it belongs to.
   if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
     registerTitledPrograms(*computer);
+  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
+    registerThesisChoice(*computer);
   hub->MyBookPanel = buildMyBookPanel(canvas);
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
+  hub->ThesisPanel = buildThesisPanel(canvas);
 
   // The phone's apps, each registered by the subsystem it belongs to; the map is the first.
   auto* phonePanel = buildPhonePanel(canvas)->getComponent<PhonePanel>();
