@@ -59,6 +59,7 @@ void readRecords(unsigned which, std::string_view bytes, bool framed) {
       break;
     default:
       readRecord<game::InteractiveManagerDateSaver>(bytes, framed);
+      readRecord<game::InteractiveManagerDateSaverBeforeGoods>(bytes, framed);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/SaveFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Crc32.h"
@@ -123,6 +124,13 @@ bool SaveFile::writePayload(const std::string& path, std::string_view payload, u
 }
 
 std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32_t version) {
+  std::optional<Versioned> found = readPayloadOf(path, {version});
+  if (!found) return std::nullopt;
+  return std::move(found->payload);
+}
+
+std::optional<SaveFile::Versioned> SaveFile::readPayloadOf(
+    const std::string& path, std::initializer_list<uint32_t> versions) {
   if (!Files::exists(path)) {
     Log::info("no saved file " + path);
     return std::nullopt;
@@ -147,12 +155,12 @@ std::optional<std::string> SaveFile::readPayload(const std::string& path, uint32
   std::string why;
   std::optional<Frame> frame = parseFrame(file.bytes, &why);
   if (!frame) return refuse(why);
-  if (frame->stamp.version != version)
-    return refuse(versionMismatch(frame->stamp.version, version));
+  if (std::find(versions.begin(), versions.end(), frame->stamp.version) == versions.end())
+    return refuse(versionMismatch(frame->stamp.version, *versions.begin()));
   // The copy was chosen by its header alone; the file may have changed since.
   if (choice.kind == SaveSet::Choice::Copy && frame->stamp.saveNumber != choice.number)
     return refuse("it changed while it was read");
-  return std::string(frame->payload);
+  return Versioned{frame->stamp.version, std::string(frame->payload)};
 }
 
 std::optional<SaveFile::Stamp> SaveFile::stampOf(const std::string& path) {

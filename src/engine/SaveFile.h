@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -87,6 +88,20 @@ class SaveFile {
     return decodePayload<T>(*payload, path);
   }
 
+  // Reads a record saved in its present layout or in the one before it. `Earlier` is the
+  // earlier layout's record, with its own kSaveVersion; `upgrade` turns a decoded Earlier into
+  // a T. Every check of read() holds for either layout.
+  template <SaveRecord T, SaveRecord Earlier, class Upgrade>
+  static std::optional<T> readUpgrading(const std::string& path, Upgrade upgrade) {
+    std::optional<Versioned> found = readPayloadOf(path, {T::kSaveVersion, Earlier::kSaveVersion});
+    if (!found) return std::nullopt;
+    if (found->version == T::kSaveVersion) return decodePayload<T>(found->payload, path);
+    std::optional<Earlier> earlier = decodePayload<Earlier>(found->payload, path);
+    if (!earlier) return std::nullopt;
+    Log::info("loading " + path + " saved as record version " + std::to_string(found->version));
+    return T(upgrade(std::move(*earlier)));
+  }
+
   // The whole reading of one file's bytes, in memory: frame, version, decoding and ranges.
   template <SaveRecord T>
   static std::optional<T> decode(std::string_view file, const std::string& nameForLog) {
@@ -136,6 +151,13 @@ class SaveFile {
   // The framing alone, for data that is not a cereal record.
   static bool writePayload(const std::string& path, std::string_view payload, uint32_t version);
   static std::optional<std::string> readPayload(const std::string& path, uint32_t version);
+  // The same for a file that may hold any of `versions`, with the version it holds.
+  struct Versioned {
+    uint32_t version = 0;
+    std::string payload;
+  };
+  static std::optional<Versioned> readPayloadOf(const std::string& path,
+                                                std::initializer_list<uint32_t> versions);
   // Header plus payload exactly as writePayload stores them.
   static std::string encode(std::string_view payload, uint32_t version, uint64_t saveNumber = 0);
   // The frame of a whole file, checked (magic, layout, length, checksum); nullopt with the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ void RankedGame::DeterminLolRank() {
 }
 
 void RankedGame::WinRateIncreaseAndNoDisplay(int value) {
-  engine::Log::info("RankedGame: ranked-game win rate +" + std::to_string(value));
+  // No cap: a reporting raise brings a rate above 100 back to 100.
+  WinRate = engine::saturatingAdd(WinRate, value);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The ranked team-battle game of the desk computer's launcher: the win rate in percent and the
 // win points the player has gathered, saved with the hub's record. The hub keeps one for the
-// world. STAND-IN: the ranks and their thresholds come with the launcher; those operations and
-// the bonds' rate raise only leave a trace in the log.
+// world. STAND-IN: the ranks and their thresholds come with the launcher; those operations only
+// leave a trace in the log.
 namespace game {
 
 class RankedGame {
@@ -19,7 +19,7 @@ class RankedGame {
   }
   void SetLOLRank_WinPointList();
   void DeterminLolRank();
-  // The rate raised silently (the bond effect "排位胜率").
+  // The rate raised silently and without a cap (the bonds' and goods' effect "排位胜率").
   void WinRateIncreaseAndNoDisplay(int value);
 };
 

@@ -8,7 +8,6 @@
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "phone/ProgramWindow.h"
-#include "phone/TaoBaoPanel.h"
 
 namespace game {
 
@@ -75,21 +74,6 @@ void registerTitledPrograms(MyComputerPanel& computer) {
       return buildTitledProgram(parent, title);
     });
   }
-  // The shop's window is its own frame, which animates itself whenever it becomes active.
-  const std::string shop = a.getText("ShopTitle");
-  computer.Programs.Register(
-      MyComputerPanel::kTaobaoPanel, shop, [shop](engine::GameObject* parent) {
-        engine::GameObject* root = widgets::fullScreen(shop, parent);
-        Titled(root, shop, "ClosePanel");
-        root->addComponent<UIAnimation>()->SetZero();
-        auto* frame = root->addComponent<TaoBaoPanel>();
-        engine::Handle<TaoBaoPanel> h(frame);
-        if (auto* close = root->findDeep("ClosePanel")->getComponent<engine::ui::Button>())
-          close->onClick.addListener([h] {
-            if (h) h->ClosePanel();
-          });
-        return root;
-      });
 }
 
 }  // namespace game

@@ -17,11 +17,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "phone/CommodityBox.h"
 #include "phone/EmailPanel.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/Phone.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
+#include "phone/ShopWindow.h"
 #include "phone/TitledWindows.h"
 
 namespace game {
@@ -202,6 +204,7 @@ class ComputerEntryTest : public PhoneFramesTest {
     gm->CurrentSchoolYear = year;
     pc = buildMyComputerPanel(canvas)->getComponent<MyComputerPanel>();
     registerEmailBox(*pc);
+    registerShop(*pc);
     registerTitledPrograms(*pc);
     pc->OpenComputerPanel();
     rt.step();
@@ -248,10 +251,19 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   pc->ExePanel->child(0)->destroy();
   rt.step();
   ASSERT_EQ(pc->ExePanel->childCount(), 0u);
+  // So is the shop, whose window scales in and closes by its own button.
+  pc->OpenTaobao();
+  ASSERT_EQ(pc->ExePanel->childCount(), 1u);
+  GameObject* shop = pc->ExePanel->child(0);
+  EXPECT_NE(shop->getComponent<CommodityBox>(), nullptr);
+  rt.steps(15);
+  EXPECT_EQ(shop->transform().localScale.x, 1);
+  shop->findDeep("ClosePanel")->getComponent<engine::ui::Button>()->click();
+  rt.steps(15);
+  ASSERT_EQ(pc->ExePanel->childCount(), 0u);
 
   const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
       {&MyComputerPanel::OpenLOL, "对战游戏"},
-      {&MyComputerPanel::OpenTaobao, "购物"},
       {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"},
       {&MyComputerPanel::OpenVeriv, "VERIV"}};
   for (const auto& [open, name] : programs) {

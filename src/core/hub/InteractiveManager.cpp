@@ -535,6 +535,7 @@ bool InteractiveManager::SaveDate() {
   record.CharacterThatHaveCompress = contacts.CharacterThatHaveCompress;
   record.VideoList = videos.VideoList;
   record.displayvideoList = videos.displayVideoList;
+  record.CommoditiseList = goods.CommodityList;
   record.篮球赛胜率 = library.篮球赛胜率;
   record.CurrentWinRate = rankedGame.WinRate;
   record.CurrentWinPoint = rankedGame.WinPoint;
@@ -545,6 +546,9 @@ bool InteractiveManager::SaveDate() {
 void InteractiveManager::LoadGame() {
   TakeOverSavedRecord();
   videos.EnsureCatalogueAfterLoad();
+  // A load that brought no goods (no record, or one saved before the shop had them) starts the
+  // world's goods afresh, none owned but those unlocked by advert views.
+  if (goods.CommodityList.empty()) LoadCommodity();
 }
 
 void InteractiveManager::TakeOverSavedRecord() {
@@ -556,7 +560,11 @@ void InteractiveManager::TakeOverSavedRecord() {
     return;
   }
   std::optional<InteractiveManagerDateSaver> record =
-      engine::SaveFile::read<InteractiveManagerDateSaver>(path);
+      engine::SaveFile::readUpgrading<InteractiveManagerDateSaver,
+                                      InteractiveManagerDateSaverBeforeGoods>(
+          path, [](InteractiveManagerDateSaverBeforeGoods earlier) {
+            return std::move(earlier.record);  // without goods, which the load then reads anew
+          });
   if (!record) {
     engine::Log::warning(
         "InteractiveManager: the saved hub could not be read; the starting "
@@ -569,6 +577,7 @@ void InteractiveManager::TakeOverSavedRecord() {
   contacts.CharacterThatHaveCompress = record->CharacterThatHaveCompress;
   videos.VideoList = record->VideoList;
   videos.displayVideoList = record->displayvideoList;
+  goods.CommodityList = record->CommoditiseList;
   library.篮球赛胜率 = record->篮球赛胜率;
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "phone/EmailPanel.h"
 #include "phone/MyComputerPanel.h"
+#include "phone/ShopWindow.h"
 
 namespace game {
 
@@ -64,6 +65,7 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   engine::Handle<MyComputerPanel> pc(computer->getComponent<MyComputerPanel>());
   // The computer's programs, each registered by its own subsystem.
   registerEmailBox(*pc);
+  registerShop(*pc);
   engine::GameObject* screen = buildReminder(root, ReminderType::Computer);
   screen->setName("Computer");
   screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),
