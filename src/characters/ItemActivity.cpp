@@ -1,31 +1,32 @@
 #include "characters/ItemActivity.h"
 
+#include <span>
+
+#include "characters/ItemHandlers.h"
+#include "characters/ItemPattern.h"
+#include "engine/Log.h"
+
 namespace game {
 
 namespace {
 
-// None of them is built yet; an option naming one is given back meanwhile
+// Every group's table; a new group of places adds its line here.
+using Group = std::span<const ItemHandlerEntry> (*)();
+const Group kGroups[] = {
+    &CommonItemHandlers,
+    &LibraryItemHandlers,
+};
+
+const ItemHandlerEntry* FindBuilt(std::string_view name) {
+  for (Group group : kGroups)
+    for (const ItemHandlerEntry& e : group())
+      if (e.name == name) return &e;
+  return nullptr;
+}
+
+// The handlers still to come; an option naming one is given back meanwhile
 // (CharacterManager::DoActivity).
 const std::string_view kToCome[] = {
-    // The library, and the pattern the item activities share.
-    "ReadingBookOption",
-    "ReadingBook",
-    "ClosePanel",
-    "讨论游戏",
-    "劝说",
-    "请教",
-    "膜拜",
-    "参加读书会",
-    "找科普读物",
-    "找古籍经典",
-    "找文学艺术",
-    "读图书馆守则",
-    "拿数学书",
-    "拿画册",
-    "拿科幻作品",
-    "拿娱乐小说",
-    "读手上的书",
-    "图书馆兼职",
     // The first world's dormitory, gym, canteen, street, restaurant and track.
     "欣赏动漫海报",
     "洗衣服",
@@ -113,14 +114,29 @@ const std::string_view kToCome[] = {
     "你谁啊",
 };
 
+bool ToCome(std::string_view name) {
+  for (std::string_view n : kToCome)
+    if (n == name) return true;
+  return false;
+}
+
 }  // namespace
 
 HandlerOutcome ItemActivity::Run(std::string_view name, const OptionInfo& option) {
-  return RunHandler<ItemActivity>(*this, {}, kToCome, name, option);
+  const ItemHandlerEntry* e = FindBuilt(name);
+  if (!e) return ToCome(name) ? HandlerOutcome::NotBuiltYet : HandlerOutcome::NoSuchHandler;
+  if (!item::Ready()) {
+    engine::Log::error("SomethingWrong: " + std::string(name) +
+                       " runs without the world's player, clock, speech or hub");
+    item::GiveBack(option);
+    return HandlerOutcome::Ran;
+  }
+  e->run(option);
+  return HandlerOutcome::Ran;
 }
 
-bool ItemActivity::HasHandler(std::string_view name) {
-  return game::HasHandler<ItemActivity>({}, kToCome, name);
-}
+bool ItemActivity::IsBuilt(std::string_view name) { return FindBuilt(name) != nullptr; }
+
+bool ItemActivity::HasHandler(std::string_view name) { return IsBuilt(name) || ToCome(name); }
 
 }  // namespace game

@@ -95,11 +95,8 @@ const EffectRow kWholeEffects[] = {
      },
      "篮球技巧提高", nullptr},
     {"找到好书概率",
-     // STAND-IN: the library record keeps the good-book rate once the reading activities
-     // bring it; until then the raise only leaves a trace.
      [](int v) {
-       engine::Log::info("Commodity: good-book rate +" + std::to_string(v) +
-                         " waits for the library record");
+       if (auto* h = Hub()) h->FindGoodBookRateIncrease(v);
      },
      "找到好书概率+", "%"},
 };

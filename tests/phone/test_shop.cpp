@@ -98,7 +98,9 @@ TEST_F(ShopTest, EachEffectAppliesOnceObtainedAndIsNamedInThePane) {
        [&] { return places->行动力减少系数; }, 0.2f},
       {"减少场景切换行动力消耗：0.3", "切换场景行动力消耗-30%",
        [&] { return places->行动力减少系数; }, 0.1f},  // the larger discount stays
-      {"篮球胜率：10", "篮球技巧提高", [] { return 0.f; }, 0},
+      {"篮球胜率：10", "篮球技巧提高", [&] { return float(hub->library.篮球赛胜率); }, 10},
+      {"找到好书概率：15", "找到好书概率+15%", [&] { return float(hub->library.FindGoodBookRate); },
+       15},
       {"使用后魅力：12：丝绒正红", "使用后魅力+12", [] { return 0.f; }, 0},
       // Not an effect of goods, or a value that is no number: named as nothing, nothing changes.
       {"飞行：3", "", [&] { return p.GetCharm(); }, 0},

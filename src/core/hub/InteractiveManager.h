@@ -184,6 +184,15 @@ class InteractiveManager : public engine::Component {
   void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(); }
   void SentProjectIncomeMessageVocation() { codingProjects.SentProjectIncomeMessageVocation(); }
   void 胜率提高AndDontTalk(int value) { library.胜率提高AndDontTalk(value); }
+  void WinRateIncrease(int value) { rankedGame.WinRateIncrease(value); }
+  void WinPiontGain(int winPoint, bool& IsPromoted) { rankedGame.WinPiontGain(winPoint, IsPromoted); }
+  std::string GetRankEffectStr() const { return rankedGame.GetRankEffectStr(); }
+  BookLevel FindBooks() const { return library.FindBooks(); }
+  void ReadABook(BookType kind) { library.ReadABook(kind); }
+  void FindGoodBookRateIncreaseAndTalk(int n) { library.FindGoodBookRateIncreaseAndTalk(n); }
+  void FindGoodBookRateIncrease(int n) { library.FindGoodBookRateIncrease(n); }
+  void 胜率提高(int value) { library.胜率提高(value); }
+  int Get篮球赛胜率() const { return library.Get篮球赛胜率(); }
   void LoadCosmetic(MakeUp::Start start) { makeUp.LoadCosmetic(start); }
   void BuyCosmetic(const std::string& name) { makeUp.BuyCosmetic(name); }
 
