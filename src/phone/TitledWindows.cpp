@@ -50,9 +50,7 @@ engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::st
 void registerTitledApps(PhonePanel& phone) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> apps[] = {
-      {PhonePanel::kWeChat, a.getText("WeChatTitle")},
-      {PhonePanel::kTamselBox, a.getText("TamselBoxTitle")},
-      {PhonePanel::kBrellowBox, a.getText("BrellowBoxTitle")}};
+      {PhonePanel::kWeChat, a.getText("WeChatTitle")}};
   for (const auto& app : apps) {
     const std::string title = app.second;
     phone.RegisterApp(app.first, title, [title](engine::GameObject* parent) {
@@ -64,7 +62,6 @@ void registerTitledApps(PhonePanel& phone) {
 void registerTitledPrograms(MyComputerPanel& computer) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> programs[] = {
-      {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
       {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
       {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")},
       {MyComputerPanel::kVErivEve, a.getText("CodingTitle")}};

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "phone/EmailPanel.h"
+#include "phone/LOLLancher.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/ShopWindow.h"
 
@@ -66,6 +67,7 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   // The computer's programs, each registered by its own subsystem.
   registerEmailBox(*pc);
   registerShop(*pc);
+  registerLauncher(*pc);
   engine::GameObject* screen = buildReminder(root, ReminderType::Computer);
   screen->setName("Computer");
   screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),
