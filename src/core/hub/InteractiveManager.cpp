@@ -545,6 +545,9 @@ bool InteractiveManager::SaveDate() {
 
 void InteractiveManager::LoadGame() {
   TakeOverSavedRecord();
+  // The rank's thresholds belong to the world, whether or not a record could be read.
+  SetLOLRank_WinPointList();
+  DeterminLolRank();
   videos.EnsureCatalogueAfterLoad();
   // A load that brought no goods (no record, or one saved before the shop had them) starts the
   // world's goods afresh, none owned but those unlocked by advert views.
@@ -582,8 +585,6 @@ void InteractiveManager::TakeOverSavedRecord() {
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;
   makeUp.MyCosmetics = record->MyCosmetics;
-  SetLOLRank_WinPointList();
-  DeterminLolRank();
   WeChatMessageDayPass();
   SentProjectIncomeMessageByLoad();
   LoadCosmetic(MakeUp::Start::Load);
