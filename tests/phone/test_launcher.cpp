@@ -3,6 +3,7 @@
 // days, marker and prize by rank, the rank card, and the phone's game box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -318,6 +319,29 @@ TEST_F(LauncherTest, TheGameBoxsGamesCostTwentyPointsAndTrainTheirAttribute) {
     EXPECT_FLOAT_EQ(health(), 49);
     EXPECT_TRUE(o->activeInHierarchy());  // the box stays open
     clearMessageLayer();
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A load whose hub record is missing or damaged still knows the ranks, so points still promote.
+TEST_F(LauncherTest, ALoadWithoutAReadableHubRecordStillKnowsTheRanks) {
+  start();
+  for (bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(path(InteractiveManager::kSaveFile));
+    if (damaged) writeGarbage(InteractiveManager::kSaveFile);
+    setPoints(0);
+    hub->rankedGame.LolRank_WinPointList.clear();
+    hub->LoadGame();
+    EXPECT_EQ(hub->rankedGame.LolRank_WinPointList.size(), 7u);
+    bool promoted = false;
+    hub->WinPiontGain(100, promoted);
+    EXPECT_TRUE(promoted);
   }
 }
 
