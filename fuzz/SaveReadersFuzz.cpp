@@ -60,6 +60,7 @@ void readRecords(unsigned which, std::string_view bytes, bool framed) {
       break;
     default:
       readRecord<game::InteractiveManagerDateSaver>(bytes, framed);
+      readRecord<game::InteractiveManagerDateSaverOf<game::InteractiveManagerDateSaver::kWithoutProjects>>(bytes, framed);
   }
 }
 

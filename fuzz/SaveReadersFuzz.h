@@ -2,7 +2,8 @@
 // One input for the readers of what the game finds on disk: the save records, the stored
 // settings and the numbers of the scene data. The first byte chooses the reader, the rest is
 // what it reads:
-//   0-4  a whole save file of the game, player, characters, subjects or hub record
+//   0-4  a whole save file of the game, player, characters, subjects or hub record (the hub
+//        record in its present layout and in the one before the goods)
 //   5-9  the same records' payloads alone (no frame), so that every field is reached without
 //        first matching a checksum
 //   10   the text of settings.ini

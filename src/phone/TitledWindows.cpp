@@ -8,7 +8,6 @@
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "phone/ProgramWindow.h"
-#include "phone/TaoBaoPanel.h"
 
 namespace game {
 
@@ -51,9 +50,7 @@ engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::st
 void registerTitledApps(PhonePanel& phone) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> apps[] = {
-      {PhonePanel::kWeChat, a.getText("WeChatTitle")},
-      {PhonePanel::kTamselBox, a.getText("TamselBoxTitle")},
-      {PhonePanel::kBrellowBox, a.getText("BrellowBoxTitle")}};
+      {PhonePanel::kWeChat, a.getText("WeChatTitle")}};
   for (const auto& app : apps) {
     const std::string title = app.second;
     phone.RegisterApp(app.first, title, [title](engine::GameObject* parent) {
@@ -65,7 +62,6 @@ void registerTitledApps(PhonePanel& phone) {
 void registerTitledPrograms(MyComputerPanel& computer) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> programs[] = {
-      {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
       {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")}};
   for (const auto& program : programs) {
     const std::string title = program.second;
@@ -73,21 +69,6 @@ void registerTitledPrograms(MyComputerPanel& computer) {
       return buildTitledProgram(parent, title);
     });
   }
-  // The shop's window is its own frame, which animates itself whenever it becomes active.
-  const std::string shop = a.getText("ShopTitle");
-  computer.Programs.Register(
-      MyComputerPanel::kTaobaoPanel, shop, [shop](engine::GameObject* parent) {
-        engine::GameObject* root = widgets::fullScreen(shop, parent);
-        Titled(root, shop, "ClosePanel");
-        root->addComponent<UIAnimation>()->SetZero();
-        auto* frame = root->addComponent<TaoBaoPanel>();
-        engine::Handle<TaoBaoPanel> h(frame);
-        if (auto* close = root->findDeep("ClosePanel")->getComponent<engine::ui::Button>())
-          close->onClick.addListener([h] {
-            if (h) h->ClosePanel();
-          });
-        return root;
-      });
 }
 
 }  // namespace game

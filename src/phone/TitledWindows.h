@@ -21,9 +21,9 @@ engine::GameObject* buildTitledPhoneApp(engine::GameObject* parent, const std::s
 // made and out (then goes) when closed.
 engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::string& title);
 
-// The phone's chat and both game boxes.
+// The phone's chat.
 void registerTitledApps(PhonePanel& phone);
-// The computer's launcher, shop, library record and thesis choice.
+// The computer's library record.
 void registerTitledPrograms(MyComputerPanel& computer);
 
 }  // namespace game

@@ -17,11 +17,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "phone/Brellow.h"
+#include "phone/CommodityBox.h"
 #include "phone/EmailPanel.h"
+#include "phone/LOLLancher.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/Phone.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
+#include "phone/ShopWindow.h"
 #include "phone/TitledWindows.h"
 #include "studies/SubjectManager.h"
 #include "studies/XuanLunWenPanel.h"
@@ -57,10 +61,11 @@ class PhoneFramesTest : public ::testing::Test {
     hub = GameObject::create("Hub")->addComponent<InteractiveManager>();
     phone = buildPhonePanel(canvas)->getComponent<PhonePanel>();
     hub->phonePanel = phone;
-    // The map stands in as a titled window; the other apps are the titled ones.
+    // The map stands in as a titled window; the chat is a titled one, the game boxes are real.
     phone->RegisterApp(MapApp::kTemplateName, "地图",
                        [](GameObject* p) { return buildTitledPhoneApp(p, "地图"); });
     registerTitledApps(*phone);
+    registerGameBoxes(*phone);
     GameObject* layer = GameObject::createUi("MessageLayer", canvas);
     messages = layer->addComponent<MessageManager>();
     messages->MessageText = [](GameObject* parent) { return buildFloatingMessage(parent); };
@@ -204,6 +209,8 @@ class ComputerEntryTest : public PhoneFramesTest {
     gm->CurrentSchoolYear = year;
     pc = buildMyComputerPanel(canvas)->getComponent<MyComputerPanel>();
     registerEmailBox(*pc);
+    registerShop(*pc);
+    registerLauncher(*pc);
     registerTitledPrograms(*pc);
     registerThesisChoice(*pc);
     auto* studies = GameObject::create("SubjectManager")->addComponent<SubjectManager>();
@@ -255,10 +262,25 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   pc->ExePanel->child(0)->destroy();
   rt.step();
   ASSERT_EQ(pc->ExePanel->childCount(), 0u);
+  // So are the shop and the game launcher, whose windows scale in and close by their own button.
+  const std::pair<void (MyComputerPanel::*)(), bool (*)(GameObject*)> built[] = {
+      {&MyComputerPanel::OpenTaobao,
+       [](GameObject* w) { return w->getComponent<CommodityBox>() != nullptr; }},
+      {&MyComputerPanel::OpenLOL,
+       [](GameObject* w) { return w->getComponent<LOLLancher>() != nullptr; }}};
+  for (const auto& [open, isIt] : built) {
+    (pc->*open)();
+    ASSERT_EQ(pc->ExePanel->childCount(), 1u);
+    GameObject* w = pc->ExePanel->child(0);
+    EXPECT_TRUE(isIt(w));
+    rt.steps(15);
+    EXPECT_EQ(w->transform().localScale.x, 1);
+    w->findDeep("ClosePanel")->getComponent<engine::ui::Button>()->click();
+    rt.steps(15);
+    ASSERT_EQ(pc->ExePanel->childCount(), 0u);
+  }
 
   const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
-      {&MyComputerPanel::OpenLOL, "对战游戏"},
-      {&MyComputerPanel::OpenTaobao, "购物"},
       {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"}};
   for (const auto& [open, name] : programs) {
     SCOPED_TRACE(name);

@@ -40,6 +40,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "phone/Brellow.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
 #include "phone/TitledWindows.h"
@@ -219,6 +220,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   hub->phonePanel = phonePanel;
   registerMapApp(*phonePanel, data.Map);
   registerVideoApps(*phonePanel, data.WhosWorld);
+  registerGameBoxes(*phonePanel);
   // Titled windows for the apps still to come; the real ones registered above stay.
   registerTitledApps(*phonePanel);
 
