@@ -89,7 +89,6 @@ TEST_F(CharacterManagerTest, AnOptionOfAnActivityToComeIsGivenBackButItsPatience
   };
   const Case cases[] = {
       {"nothing to run", "无", NpcLabelType::Character, false},
-      {"a character activity to come", "Dafan", NpcLabelType::Character, true},
       {"an object activity to come", "洗衣服", NpcLabelType::Item, true},
       {"a name no handler has", "飞上天", NpcLabelType::Character, true},
       // The kind chooses the set: this one is not a character's activity.

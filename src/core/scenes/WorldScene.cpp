@@ -6,8 +6,11 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/CosmeticPanelBuilder.h"
+#include "characters/DialogueBox.h"
+#include "characters/DialogueTemplates.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
+#include "characters/OptionBox.h"
 #include "core/calendar/Timer.h"
 #include "core/displays/DisplayBar.h"
 #include "core/displays/PropertiseDisplayOutdoor.h"
@@ -246,6 +249,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   auto* dialogue = manager("DialogueManager")->addComponent<DialogueManager>();
   dialogue->MessagePanel = layer;
+  GameObject* talkPanel = buildDialoguePanel(canvas);
+  dialogue->dialoguePanel = talkPanel;
+  dialogue->dialogueBox = talkPanel->getComponent<DialogueBox>();
+  dialogue->optionbox = talkPanel->getComponentInChildren<OptionBox>(true);
 }
 
 }  // namespace game
