@@ -66,7 +66,6 @@ void registerTitledPrograms(MyComputerPanel& computer) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> programs[] = {
       {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
-      {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
       {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")},
       {MyComputerPanel::kVErivEve, a.getText("CodingTitle")}};
   for (const auto& program : programs) {

@@ -252,7 +252,6 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
       {&MyComputerPanel::OpenLOL, "对战游戏"},
       {&MyComputerPanel::OpenTaobao, "购物"},
-      {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"},
       {&MyComputerPanel::OpenVeriv, "VERIV"}};
   for (const auto& [open, name] : programs) {
     SCOPED_TRACE(name);

@@ -10,6 +10,7 @@
 #include "characters/DialogueTemplates.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
+#include "characters/LibrarySystem.h"
 #include "characters/OptionBox.h"
 #include "core/calendar/Timer.h"
 #include "core/displays/DisplayBar.h"
@@ -206,8 +207,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   hub->MyTablePanel = desk;
   gm->myTable = desk->getComponent<MyTablePanel>();
   // The desk computer's programs, each registered by the subsystem it belongs to.
-  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
+  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true)) {
     registerTitledPrograms(*computer);
+    registerLibrarySystem(*computer);
+  }
   hub->MyBookPanel = buildMyBookPanel(canvas);
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
