@@ -4,7 +4,6 @@
 #include "core/interface/UIAnimation.h"
 #include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
-#include "phone/MyComputerPanel.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "phone/ProgramWindow.h"
@@ -35,17 +34,6 @@ engine::GameObject* buildTitledPhoneApp(engine::GameObject* parent, const std::s
   return root;
 }
 
-engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::string& title) {
-  engine::GameObject* root = widgets::fullScreen(title, parent);
-  Titled(root, title, "CloseProgram");
-  root->addComponent<UIAnimation>()->SetZero();
-  engine::Handle<ProgramWindow> h(root->addComponent<ProgramWindow>());
-  if (auto* close = root->findDeep("CloseProgram")->getComponent<engine::ui::Button>())
-    close->onClick.addListener([h] {
-      if (h) h->Close();
-    });
-  return root;
-}
 
 void registerTitledApps(PhonePanel& phone) {
   const Authored& a = Authored::get("TitledWindows");
@@ -59,16 +47,5 @@ void registerTitledApps(PhonePanel& phone) {
   }
 }
 
-void registerTitledPrograms(MyComputerPanel& computer) {
-  const Authored& a = Authored::get("TitledWindows");
-  const std::pair<const char*, std::string> programs[] = {
-      {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")}};
-  for (const auto& program : programs) {
-    const std::string title = program.second;
-    computer.Programs.Register(program.first, title, [title](engine::GameObject* parent) {
-      return buildTitledProgram(parent, title);
-    });
-  }
-}
 
 }  // namespace game

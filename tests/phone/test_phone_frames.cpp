@@ -25,6 +25,7 @@
 #include "phone/Phone.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
+#include "characters/LibrarySystem.h"
 #include "phone/ShopWindow.h"
 #include "phone/TitledWindows.h"
 #include "studies/SubjectManager.h"
@@ -211,7 +212,7 @@ class ComputerEntryTest : public PhoneFramesTest {
     registerEmailBox(*pc);
     registerShop(*pc);
     registerLauncher(*pc);
-    registerTitledPrograms(*pc);
+    registerLibrarySystem(*pc);
     registerThesisChoice(*pc);
     auto* studies = GameObject::create("SubjectManager")->addComponent<SubjectManager>();
     pc->OpenComputerPanel();
@@ -253,7 +254,7 @@ TEST_F(ComputerEntryTest,
   }
 }
 
-TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
+TEST_F(ComputerEntryTest, EachProgramOpensItsOwnWindowThatCloses) {
   buildComputer(SchoolYear::第一学年);
   // The mail box is built: its button opens the mail box itself, not a titled window.
   click(&pc->gameObject(), "MailBoxButton");
@@ -262,12 +263,15 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   pc->ExePanel->child(0)->destroy();
   rt.step();
   ASSERT_EQ(pc->ExePanel->childCount(), 0u);
-  // So are the shop and the game launcher, whose windows scale in and close by their own button.
+  // So are the shop, the game launcher and the library record, whose windows scale in and close
+  // by their own button.
   const std::pair<void (MyComputerPanel::*)(), bool (*)(GameObject*)> built[] = {
       {&MyComputerPanel::OpenTaobao,
        [](GameObject* w) { return w->getComponent<CommodityBox>() != nullptr; }},
       {&MyComputerPanel::OpenLOL,
-       [](GameObject* w) { return w->getComponent<LOLLancher>() != nullptr; }}};
+       [](GameObject* w) { return w->getComponent<LOLLancher>() != nullptr; }},
+      {&MyComputerPanel::OpenLibrarySystem,
+       [](GameObject* w) { return w->getComponent<LibrarySystem>() != nullptr; }}};
   for (const auto& [open, isIt] : built) {
     (pc->*open)();
     ASSERT_EQ(pc->ExePanel->childCount(), 1u);
@@ -278,22 +282,6 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
     w->findDeep("ClosePanel")->getComponent<engine::ui::Button>()->click();
     rt.steps(15);
     ASSERT_EQ(pc->ExePanel->childCount(), 0u);
-  }
-
-  const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
-      {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"}};
-  for (const auto& [open, name] : programs) {
-    SCOPED_TRACE(name);
-    (pc->*open)();
-    ASSERT_EQ(pc->ExePanel->childCount(), 1u);
-    GameObject* w = pc->ExePanel->child(0);
-    EXPECT_EQ(title(w), name);
-    rt.steps(15);
-    EXPECT_EQ(w->transform().localScale.x, 1);  // it scaled itself in
-    for (const char* close : {"CloseProgram", "ClosePanel"})
-      if (GameObject* b = w->findDeep(close)) b->getComponent<engine::ui::Button>()->click();
-    rt.steps(15);
-    EXPECT_EQ(pc->ExePanel->childCount(), 0u);
   }
 }
 

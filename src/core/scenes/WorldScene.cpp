@@ -6,8 +6,12 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/CosmeticPanelBuilder.h"
+#include "characters/DialogueBox.h"
+#include "characters/DialogueTemplates.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
+#include "characters/LibrarySystem.h"
+#include "characters/OptionBox.h"
 #include "core/calendar/Timer.h"
 #include "core/displays/DisplayBar.h"
 #include "core/displays/PropertiseDisplayOutdoor.h"
@@ -206,10 +210,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   hub->MyTablePanel = desk;
   gm->myTable = desk->getComponent<MyTablePanel>();
   // The desk computer's programs, each registered by the subsystem it belongs to.
-  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
-    registerTitledPrograms(*computer);
-  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
+  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true)) {
+    registerLibrarySystem(*computer);
     registerThesisChoice(*computer);
+  }
   hub->MyBookPanel = buildMyBookPanel(canvas);
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
@@ -253,6 +257,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   auto* dialogue = manager("DialogueManager")->addComponent<DialogueManager>();
   dialogue->MessagePanel = layer;
+  GameObject* talkPanel = buildDialoguePanel(canvas);
+  dialogue->dialoguePanel = talkPanel;
+  dialogue->dialogueBox = talkPanel->getComponent<DialogueBox>();
+  dialogue->optionbox = talkPanel->getComponentInChildren<OptionBox>(true);
 }
 
 }  // namespace game
