@@ -241,6 +241,8 @@ void BuildCard(GameObject* workObject, WorkPanel* work) {
 
 GameObject* buildOfficePanel(GameObject* canvas) {
   GameObject* root = w::fullScreen("StudentUnionPanel", canvas);
+  // Hidden from the start: the panel sets itself up each time the hub shows it, never before.
+  root->setActive(false);
   w::box(root, A().getColor("Background", {0.86f, 0.9f, 0.95f, 1}));
   w::label("Title", root, {0, 300}, {600, 60}, A().getText("Title"), 36,
            ui::TextAnchor::MiddleCenter, Ink());
@@ -289,8 +291,6 @@ GameObject* buildOfficePanel(GameObject* canvas) {
   BuildCard(workObject, work);
   workObject->setActive(false);
   table->workPanel = work;
-
-  root->setActive(false);
   return root;
 }
 
