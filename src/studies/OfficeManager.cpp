@@ -49,11 +49,13 @@ StudentInformation* CurrentStudentInformation() {
 
 OfficeManager::OfficeManager() {
   LoadCatalogue();
+  officeDialougeManager = std::make_unique<OfficeDialougeManager>(studentInformation, *this);
   Subscribe();
 }
 
 OfficeManager::OfficeManager(StudentInformation record) : studentInformation(std::move(record)) {
   LoadCatalogue();
+  officeDialougeManager = std::make_unique<OfficeDialougeManager>(studentInformation, *this);
   Subscribe();
 }
 
@@ -158,17 +160,18 @@ void OfficeManager::Subscribe() {
     });
 }
 
-// STAND-IN: the colleagues' dialogues and the head teacher's messages come with the office's
-// dialogue box; until then the office offers no talk.
 void OfficeManager::初始化() {
   engine::Log::info("OfficeManager: the office opens for a new game");
+  officeDialougeManager->初始化();
 }
 
-void OfficeManager::LoadGame() { engine::Log::info("OfficeManager: the office is rebuilt"); }
-
-void OfficeManager::AfterDay() {
-  engine::Log::debug("OfficeManager: the office prepares the new day");
+void OfficeManager::LoadGame() {
+  engine::Log::info("OfficeManager: the office is rebuilt");
+  officeDialougeManager->Send班主任Message();
+  officeDialougeManager->初始化();
 }
+
+void OfficeManager::AfterDay() { officeDialougeManager->DayGone(); }
 
 void OfficeManager::DayGone() {
   studentInformation.DayGone();

@@ -3,11 +3,13 @@
 // catalogue of jobs from "StudentUnionTaskSetting", the career record, and the day's round: at
 // every day pass and school-year start the close of day and the new day's jobs on the board,
 // and after the day pass's save the new day's dialogues.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "studies/OfficeDialougeManager.h"
 #include "studies/OfficeTask.h"
 #include "studies/StudentInformation.h"
 
@@ -25,16 +27,21 @@ class OfficeManager {
   OfficeManager();
   // For a load: the saved record.
   explicit OfficeManager(StudentInformation record);
+  // The dialogue manager holds the record by reference, so the office stays where it was made.
+  OfficeManager(const OfficeManager&) = delete;
+  OfficeManager& operator=(const OfficeManager&) = delete;
 
   // The catalogue by how each job reaches the board, in document order.
   std::vector<OfficeTask> FixDayTaskList;
   std::vector<OfficeTask> RandomTaskList;
   std::vector<OfficeTask> CharacterTaskList;
   StudentInformation studentInformation;
+  // The colleagues' dialogues and the head teacher's messages.
+  std::unique_ptr<OfficeDialougeManager> officeDialougeManager;
 
-  // New-game set-up of the first day.
+  // New-game set-up of the first day: its dialogues.
   void 初始化();
-  // Rebuilds the day's state after a load.
+  // After a load: the head teacher's message for the saved day, then the day's dialogues.
   void LoadGame();
   // The close of day, then the new day's jobs: at every day pass and every school-year start.
   void DayGone();

@@ -3,6 +3,7 @@
 // the catalogue, and the office panel has room for a job's every reward.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Xml.h"
+#include "studies/OfficeDialougeManager.h"
 #include "studies/OfficeManager.h"
 #include "studies/setting_documents.h"
 
@@ -54,6 +56,30 @@ TEST(OfficeContent, EveryJobReadsAndEveryAddedJobExists) {
     ++added;
   }
   EXPECT_GT(added, 0);
+}
+
+TEST(OfficeContent, EveryOfficeTalkReadsAndTheHeadTeacherHasEveryMessage) {
+  auto doc = std::make_shared<pugi::xml_document>();
+  ASSERT_TRUE(doc->load_string(ReadSettingDocument("OfficeDialugesSetting.xml").c_str()));
+  OfficeManager office(StudentInformation{});
+  engine::Log::startCapture();
+  OfficeDialougeManager talk(office.studentInformation, office, doc);
+  engine::Log::stopCapture();
+  EXPECT_FALSE(engine::Log::contains("left out"));
+  EXPECT_FALSE(engine::Log::contains("SomethingWrong"));
+  std::set<std::string> messages;
+  for (const OfficeDialogueContent& d : talk.班主任Dialogue->DialogueList)
+    messages.insert(d.DialogueName);
+  for (const char* name :
+       {"刚开学", "升职学生会长后紧急事件", "升职学生会长", "晋升后紧急事件", "普通升职",
+        "未完成紧急事件后有紧急事件", "平时有紧急事件", "普通未完成紧急事件"})
+    EXPECT_TRUE(messages.count(name)) << name;
+  // Each colleague greets on the first day and has calls for help and congratulations.
+  for (const auto& colleague : talk.CharacterDialogueCommanderList) {
+    EXPECT_FALSE(colleague->打招呼DialogueList.empty()) << colleague->character();
+    EXPECT_FALSE(colleague->紧急事件DialogueList.empty()) << colleague->character();
+    EXPECT_FALSE(colleague->祝贺升职DialogueList.empty()) << colleague->character();
+  }
 }
 
 }  // namespace
