@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "studies/DialogueArea.h"
+#include "studies/OfficeDialogueBox.h"
 #include "studies/OfficeTable.h"
 #include "studies/StudentInfoPanel.h"
 #include "studies/WorkPanel.h"
@@ -237,6 +239,57 @@ void BuildCard(GameObject* workObject, WorkPanel* work) {
   work->studentInfoPanel = card;
 }
 
+GameObject* Portrait(GameObject* area) {
+  GameObject* o = w::rect("CharacterPortrait", area, {0, 0}, {150, 200});
+  // The name plate first: it stays still while the picture swings.
+  GameObject* plate = w::rect("Plate", o, {0, -115}, {150, 30});
+  w::box(plate, A().getColor("PlateColor", {0.3f, 0.3f, 0.35f, 1}));
+  w::label("Text", plate, {0, 0}, {150, 30}, A().getText("PortraitPlateText"), 20,
+           ui::TextAnchor::MiddleCenter);
+  auto* portrait = o->addComponent<CharacterPortrait>();
+  portrait->Portrait = w::box(o, Color{1, 1, 1, 1});
+  portrait->btn = o->addComponent<ui::Button>();
+  portrait->topAccelaration = A().getFloat("PortraitSwing", 0.4f);
+  return o;
+}
+
+OfficeDialogueBox* BuildDialogueBox(GameObject* root) {
+  GameObject* shade = w::fullScreen("OfficeDialogueBox", root);
+  w::box(shade, A().getColor("Shade", {0, 0, 0, 0.35f}));
+  Scaling(shade);
+  auto* box = shade->addComponent<OfficeDialogueBox>();
+  box->WriteCharacterSpeed = A().getFloat("WriteCharacterSpeed", 30);
+  GameObject* panel = w::rect("Box", shade, {0, -170}, {1100, 300});
+  w::box(panel, A().getColor("DetailColor", {0.98f, 0.96f, 0.9f, 1}));
+  GameObject* picture = w::rect("Portrait", shade, {-420, 110}, {240, 300});
+  box->Portrait = w::box(picture, Color{1, 1, 1, 1});
+  box->CharacterName = Line("CharacterName", panel, {-300, 115}, {200, 40}, 28);
+  box->Department = Line("Department", panel, {-120, 115}, {160, 40}, 24);
+  box->FavoriteDegree = Line("FavoriteDegree", panel, {60, 115}, {200, 40}, 24);
+  box->Content = Line("Content", panel, {-100, 20}, {860, 120}, 28, ui::TextAnchor::UpperLeft);
+  ui::Text* more = w::label("ClickerContinue", panel, {440, -110}, {160, 36},
+                            A().getText("ContinueText"), 20, ui::TextAnchor::MiddleCenter, Ink());
+  auto* marker = more->gameObject().addComponent<UIAnimation>();
+  marker->Group(0);
+  box->ClickerContinue = marker;
+  const int slots = A().getInt("OptionSlots", 3);
+  for (int i = 0; i < slots; ++i) {
+    GameObject* slot = w::rect("DialogueOption" + std::to_string(i), shade,
+                               {330, 140.0f - 64.0f * static_cast<float>(i)}, {420, 54});
+    w::box(slot, A().getColor("ButtonColor", {0.3f, 0.55f, 0.8f, 1}));
+    auto* option = slot->addComponent<OfficeDialogueOption>();
+    option->btn = slot->addComponent<ui::Button>();
+    option->OptionNo = w::label("OptionNo", slot, {-185, 0}, {40, 54}, "", 24);
+    option->OptionContent =
+        w::label("OptionContent", slot, {20, 0}, {360, 54}, "", 24, ui::TextAnchor::MiddleLeft);
+    slot->addComponent<UIAnimation>();
+    slot->setActive(false);
+    box->DialogueOptionlist.emplace_back(option);
+  }
+  shade->setActive(false);
+  return box;
+}
+
 }  // namespace
 
 GameObject* buildOfficePanel(GameObject* canvas) {
@@ -248,11 +301,19 @@ GameObject* buildOfficePanel(GameObject* canvas) {
            ui::TextAnchor::MiddleCenter, Ink());
 
   // The colleagues' corner, on the left.
-  GameObject* dialogue = w::rect("DialogueArea", root, {-330, 20}, {520, 440});
-  w::box(dialogue, A().getColor("DialogueAreaColor", {1, 1, 1, 0.5f}));
+  GameObject* corner = w::rect("DialogueCorner", root, {-330, 20}, {520, 440});
+  w::box(corner, A().getColor("DialogueAreaColor", {1, 1, 1, 0.5f}));
+  GameObject* portraits = w::rect("DialogueArea", corner, {0, 20}, {480, 240});
+  auto* row = portraits->addComponent<ui::HorizontalLayoutGroup>();
+  row->spacing = 40;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
+  row->childAlignment = ui::TextAnchor::MiddleCenter;
+  auto* area = portraits->addComponent<DialogueArea>();
+  area->PortraitTemplate = &Portrait;
 
   auto* table = root->addComponent<OfficeTable>();
-  table->dialogueArea = dialogue;
+  table->dialogueArea = area;
 
   auto* info = root->addComponent<TableInfo>();
   info->StudentClass = Line("StudentClass", root, {330, 200}, {420, 44}, 28);
@@ -291,6 +352,8 @@ GameObject* buildOfficePanel(GameObject* canvas) {
   BuildCard(workObject, work);
   workObject->setActive(false);
   table->workPanel = work;
+  // The dialogue box over all of the office.
+  area->DialogueBox = BuildDialogueBox(root);
   return root;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Text.h"
+#include "studies/DialogueArea.h"
 #include "studies/OfficeManager.h"
 #include "studies/StudentInfoPanel.h"
 #include "studies/WorkPanel.h"
@@ -23,7 +24,7 @@ void SetText(const engine::Handle<engine::ui::Text>& t, const std::string& s) {
 }  // namespace
 
 void OfficeTable::SetOfficeTabel() {
-  RebuildDialogueArea();
+  if (dialogueArea) dialogueArea->SetDialougeArea();
   // Whatever the last visit left open (the day may have ended under it) starts closed.
   if (workPanel) {
     if (workPanel->studentInfoPanel) workPanel->studentInfoPanel->Reset();
@@ -41,10 +42,6 @@ void OfficeTable::SetOfficeTabel() {
   }
   if (竞选部长button) 竞选部长button->setActive(false);
 }
-
-// STAND-IN: the colleagues' portraits and their dialogue box come with the office's dialogues;
-// until then the area stays empty.
-void OfficeTable::RebuildDialogueArea() {}
 
 void OfficeTable::OpenWorkPanel() {
   if (workPanel) workPanel->OpenWorkPanel();

@@ -15,6 +15,7 @@ class Text;
 
 namespace game {
 
+class DialogueArea;
 class WorkPanel;
 
 class OfficeTable : public engine::Component {
@@ -22,7 +23,7 @@ class OfficeTable : public engine::Component {
   static constexpr const char* kFirstDayLine = "第一天来学生会办公室呢，和大家打个招呼吧。。";
   static constexpr const char* kDayLine = "看看工作榜上有什么能够帮上忙的工作吧。";
 
-  engine::Handle<engine::GameObject> dialogueArea;
+  engine::Handle<DialogueArea> dialogueArea;
   engine::Handle<WorkPanel> workPanel;
   // A button of elections that the office never offers.
   engine::Handle<engine::GameObject> 竞选部长button;
@@ -33,9 +34,6 @@ class OfficeTable : public engine::Component {
   void OpenStudentInfo();
 
   void onEnable() override { SetOfficeTabel(); }
-
- private:
-  void RebuildDialogueArea();
 };
 
 // The career summary on the office panel, written every frame.

@@ -97,7 +97,10 @@ void WorkPanel::DoTask(DisplayTask task) {
 }
 
 engine::Sequence WorkPanel::Working(DisplayTask task) {
-  if (Timer::Instance) co_await Timer::Instance->DoActionPointComsumeLong(nullptr, kWorkingCover);
+  if (Timer::Instance) {
+    engine::Sequence covered = Timer::Instance->DoActionPointComsumeLong(nullptr, kWorkingCover);
+    co_await std::move(covered);
+  }
   CloseTableAndPaper();
   for (const std::string& effect : task.task.GetTaskEffects()) {
     if (GameManager::Instance)
