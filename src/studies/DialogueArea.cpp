@@ -29,6 +29,8 @@ void CharacterPortrait::SetCharacterPortrait(const std::string& characterName,
 
 void CharacterPortrait::onEnable() {
   placed_ = false;
+  if (engine::GameObject* plate = gameObject().child(0))
+    plateOffset_ = plate->transform().anchoredPosition;
   currentAcceleartion = topAccelaration;
   isToRight = true;
 }
@@ -48,9 +50,10 @@ void CharacterPortrait::Swing(float dt) {
 }
 
 void CharacterPortrait::update() {
-  if (!placed_) {
-    if (engine::GameObject* plate = gameObject().child(0))
-      position = plate->transform().worldPosition();
+  const engine::Vec2 at = gameObject().transform().worldPosition();
+  if (!placed_ || at.x != laidOutAt_.x || at.y != laidOutAt_.y) {
+    laidOutAt_ = at;
+    position = {at.x + plateOffset_.x, at.y + plateOffset_.y};
     placed_ = true;
   }
   Swing(engine::Time::deltaTime());

@@ -41,8 +41,11 @@ class CharacterPortrait : public engine::Component {
   void update() override;
 
  private:
-  // The plate's place is taken on the first frame shown, once the area has laid it out.
+  // The plate stays below where the area has laid the portrait out; the layout may move the
+  // portrait after it is shown, and the plate follows it then.
   bool placed_ = false;
+  engine::Vec2 laidOutAt_;
+  engine::Vec2 plateOffset_;
 };
 
 class DialogueArea : public engine::Component {
