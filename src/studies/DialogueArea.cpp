@@ -1,6 +1,7 @@
 #include "studies/DialogueArea.h"
 
 #include "characters/CharacterManager.h"
+#include "core/interface/SceneWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -59,14 +60,7 @@ void CharacterPortrait::update() {
   Swing(engine::Time::deltaTime());
 }
 
-void DialogueArea::ClearArea() {
-  for (size_t i = gameObject().childCount(); i-- > 0;) {
-    engine::GameObject* child = gameObject().child(i);
-    child->setActive(false);
-    child->setParent(nullptr);
-    child->destroy();
-  }
-}
+void DialogueArea::ClearArea() { widgets::destroyChildrenNow(&gameObject()); }
 
 void DialogueArea::SetDialougeArea() {
   ClearArea();

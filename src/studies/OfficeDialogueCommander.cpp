@@ -1,5 +1,7 @@
 #include "studies/OfficeDialogueCommander.h"
 
+#include <algorithm>
+
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
 #include "core/calendar/Timer.h"

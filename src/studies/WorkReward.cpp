@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/interface/SceneWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -38,17 +39,6 @@ const RewardLook* LookOf(const std::string& name) {
   return nullptr;
 }
 
-// Destroyed at once: out of the layout and of sight in this frame.
-void DestroyChildren(engine::GameObject* holder) {
-  if (!holder) return;
-  for (size_t i = holder->childCount(); i-- > 0;) {
-    engine::GameObject* child = holder->child(i);
-    child->setActive(false);
-    child->setParent(nullptr);
-    child->destroy();
-  }
-}
-
 }  // namespace
 
 int SingleReward::CellCount(const std::string& workRewardType, int value) {
@@ -73,7 +63,7 @@ void SingleReward::SetSingleReward(const std::string& workRewardType, int value)
   for (int i = CellCount(workRewardType, value); i > 0; --i) cell(Content.get());
 }
 
-void WorkRewardArea::ClearWorkRewardArea() { DestroyChildren(Content.get()); }
+void WorkRewardArea::ClearWorkRewardArea() { widgets::destroyChildrenNow(Content.get()); }
 
 void WorkRewardArea::SetWorkRewardArea(const std::vector<std::string>& RewardList) {
   ClearWorkRewardArea();

@@ -79,6 +79,15 @@ class OfficeDialogueBoxTest : public CoreWorld {
     EXPECT_EQ(box->Content->text, expected);
     click();
   }
+  // 阿成's call for help opened and read up to its replies.
+  void ReadUpToTheReplies() {
+    Offer("阿成", OfficeDialogueType::紧急事件, 0);
+    Show();
+    Portraits()[0]->btn->onClick.invoke();
+    ReadSentence("来得正好。");
+    ReadSentence("能搭把手吗？");
+    stepSeconds(0.5f);
+  }
   void Show() {
     panel->setActive(false);
     rt.step();
@@ -111,12 +120,7 @@ TEST_F(OfficeDialogueBoxTest, OneCallForHelpAtATimeAndAHeldTalkIsGone) {
 }
 
 TEST_F(OfficeDialogueBoxTest, TakingTheJobPutsItOnTheBoardAndTheBoxCloses) {
-  Offer("阿成", OfficeDialogueType::紧急事件, 0);
-  Show();
-  Portraits()[0]->btn->onClick.invoke();
-  ReadSentence("来得正好。");
-  ReadSentence("能搭把手吗？");
-  stepSeconds(0.5f);
+  ReadUpToTheReplies();
   ASSERT_TRUE(box->DialogueOptionlist[0]->gameObject().activeSelf());
   EXPECT_EQ(box->DialogueOptionlist[0]->OptionNo->text, "1");
   EXPECT_EQ(box->DialogueOptionlist[0]->OptionContent->text, "交给我吧（接下工作）");
@@ -134,12 +138,7 @@ TEST_F(OfficeDialogueBoxTest, TakingTheJobPutsItOnTheBoardAndTheBoxCloses) {
 }
 
 TEST_F(OfficeDialogueBoxTest, TheOtherReplyPaysFavourAndShowsTheGains) {
-  Offer("阿成", OfficeDialogueType::紧急事件, 0);
-  Show();
-  Portraits()[0]->btn->onClick.invoke();
-  ReadSentence("来得正好。");
-  ReadSentence("能搭把手吗？");
-  stepSeconds(0.5f);
+  ReadUpToTheReplies();
   box->DialogueOptionlist[1]->btn->onClick.invoke();
   ReadSentence("好吧。");
   stepSeconds(1.5f);
