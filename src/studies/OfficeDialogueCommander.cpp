@@ -5,6 +5,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
 #include "core/calendar/Timer.h"
+#include "core/hub/InteractiveManager.h"
 #include "core/run/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -130,14 +131,21 @@ void 班主任::GenerateCharaacterWeChatMessageCommand(pugi::xml_node section) {
   DialogueList = ReadDialogues(section);
 }
 
-// STAND-IN: until the chat app plays the head teacher's messages, a message is chosen and
-// logged but not put among today's chat messages, whose unread ones would keep the desk from
-// closing with no way to read them.
+// STAND-IN until the chat app plays conversations: the message comes already read, so that the
+// desk and the bed do not wait for a conversation nobody can open yet. With the chat it is
+// delivered unread.
 void 班主任::SendMessage(const std::string& MessageName) {
   for (const OfficeDialogueContent& d : DialogueList)
     if (d.DialogueName == MessageName) {
       SentMessages.push_back(MessageName);
-      engine::Log::info("班主任: the message \"" + MessageName + "\" waits for the chat app");
+      if (!InteractiveManager::Instance) {
+        engine::Log::warning("班主任: no hub in this scene for the message " + MessageName);
+        return;
+      }
+      WeChatMessage message;
+      message.ChattingXmlText = d.Content;
+      message.ChatMessageIsCheck = true;
+      InteractiveManager::Instance->contacts.MessagesToday.push_back(message);
       return;
     }
 }

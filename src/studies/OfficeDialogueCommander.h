@@ -83,7 +83,7 @@ class 班主任 : public OfficeCharacterDialogueCommander {
   void GenerateCharaacterWeChatMessageCommand(pugi::xml_node section) override;
   // The first message of that name to today's chat messages; nothing when he has none.
   void SendMessage(const std::string& MessageName);
-  // The names sent, in order, for the log and the checks.
+  // The names sent this run, in order.
   std::vector<std::string> SentMessages;
 };
 

@@ -1,6 +1,7 @@
-// The third world's office in the real world scene: no jobs on the run's first day, the next
-// day's jobs on the board after the night, the door opening the office panel with the board,
-// and the board as it was after Continue.
+// The third world's office in the real world scene: no jobs on the run's first day but the
+// head teacher's first message and the colleagues' greetings, the next day's jobs on the board
+// after the night, the door opening the office panel with the board, and the board as it was
+// after Continue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +63,14 @@ TEST(OfficeWalkthrough, TheBoardFillsAtNightOpensAtTheDoorAndComesBackWithContin
     OfficeManager& office = *GameManager::Instance->officeManager;
     EXPECT_FALSE(office.FixDayTaskList.empty()) << "the world's job document was not read";
     EXPECT_TRUE(Board().empty()) << "no jobs on the first day of the run";
+    // The head teacher's first message is among today's, read until the chat can play it, and
+    // both colleagues come to greet her.
+    const auto& messages = InteractiveManager::Instance->contacts.MessagesToday;
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const WeChatMessage& m) {
+      return std::string(m.ChattingXmlText.attribute("DiaogueName").value()) == "刚开学" &&
+             m.ChatMessageIsCheck;
+    }));
+    EXPECT_EQ(office.studentInformation.TodayDialogueList.size(), 2u);
 
     Timer::Instance->DayPass();
     rt.steps(5);
