@@ -90,7 +90,7 @@ int readOneInput(const uint8_t* data, size_t size) {
   }();
   (void)quiet;
   if (size == 0) return 0;
-  const unsigned selector = data[0] % 13;
+  const unsigned selector = data[0] % 15;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (selector < 10) {
     readRecords(selector % 5, bytes, selector < 5);
@@ -98,7 +98,7 @@ int readOneInput(const uint8_t* data, size_t size) {
     engine::Settings::parse(bytes);
   } else if (selector == 11) {
     readScene(bytes);
-  } else {
+  } else if (selector == 14) {
     // The office's career record alone, which the game record carries at its end.
     readRecord<game::StudentInformation>(bytes, false);
   }

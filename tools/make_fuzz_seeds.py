@@ -135,8 +135,8 @@ def main():
     # The office's record with a day's board, once-only dialogues and every flag set.
     tasks = [office_task("迎新志愿服务", 0, ["贡献值：3", "人脉：1"], 20, 1, 7, 1, 2, 0, "好了。"),
              office_task("帮小伟写推送", 3, ["想象力：3"], 25, 1, 8, 2, 0, 1, "写完了。")]
-    write("office-payload", 12, office_record(tasks, ["第一天打招呼"], 1, 1, 1))
-    write("office-payload-empty", 12, office_record([], [], 0, 0, 0))
+    write("office-payload", 14, office_record(tasks, ["第一天打招呼"], 1, 1, 1))
+    write("office-payload-empty", 14, office_record([], [], 0, 0, 0))
     write("settings-damaged-flag", 10, b"i\x7ft\t\xe6\x9c\x89\xe5\xad\x98\xe6\xa1\xa33.0\t1x\n")
     write("scene-huge-points", 11, "<Scene><World WhosWorld='Pipi'/><MapApp><Icon PlaceName='宿舍' "
           "PointX='-2147483648'/><Icon PlaceName='酒吧' PointX='3.4e38'/></MapApp></Scene>"
