@@ -9,6 +9,7 @@
 #include "engine/Numbers.h"
 #include "engine/ui/Text.h"
 #include "studies/DialogueArea.h"
+#include "studies/OfficeDialogueBox.h"
 #include "studies/OfficeManager.h"
 #include "studies/StudentInfoPanel.h"
 #include "studies/WorkPanel.h"
@@ -24,8 +25,11 @@ void SetText(const engine::Handle<engine::ui::Text>& t, const std::string& s) {
 }  // namespace
 
 void OfficeTable::SetOfficeTabel() {
-  if (dialogueArea) dialogueArea->SetDialougeArea();
-  // Whatever the last visit left open (the day may have ended under it) starts closed.
+  if (dialogueArea) {
+    dialogueArea->SetDialougeArea();
+    // Whatever the last visit left open (the day may have ended under it) starts closed.
+    if (dialogueArea->DialogueBox) dialogueArea->DialogueBox->gameObject().setActive(false);
+  }
   if (workPanel) {
     if (workPanel->studentInfoPanel) workPanel->studentInfoPanel->Reset();
     workPanel->Close();

@@ -113,8 +113,9 @@ TEST_F(OfficeDialogueBoxTest, OneCallForHelpAtATimeAndAHeldTalkIsGone) {
   ASSERT_EQ(record().TodayDialogueList.size(), 1u);
   EXPECT_EQ(record().TodayDialogueList[0].charaterName, "小伟");
 
-  box->gameObject().setActive(false);
+  // The panel hidden under the open box (as the end of the day does) opens without it.
   Show();
+  EXPECT_FALSE(box->gameObject().activeSelf());
   ASSERT_EQ(Portraits().size(), 1u);
   EXPECT_EQ(Portraits()[0]->Portrait->sprite, "Feifei/ChracterPortrait/小伟");
 }
