@@ -18,6 +18,7 @@
 #include "engine/SaveFile.h"
 #include "engine/Settings.h"
 #include "studies/Endding.h"
+#include "studies/StudentInformation.h"
 #include "studies/SubjectManagerSaver.h"
 
 namespace fuzzing {
@@ -29,10 +30,13 @@ namespace {
 template <class T>
 void readRecord(std::string_view bytes, bool framed) {
   std::string_view payload = bytes;
-  if (framed) {
-    std::optional<engine::SaveFile::Frame> frame = engine::SaveFile::parseFrame(bytes);
-    if (!frame || !engine::SaveFile::decode<T>(bytes, "fuzz")) return;
-    payload = frame->payload;
+  // A record nested in another has no file of its own, so no frame.
+  if constexpr (engine::SaveRecord<T>) {
+    if (framed) {
+      std::optional<engine::SaveFile::Frame> frame = engine::SaveFile::parseFrame(bytes);
+      if (!frame || !engine::SaveFile::decode<T>(bytes, "fuzz")) return;
+      payload = frame->payload;
+    }
   }
   std::optional<T> record = engine::SaveFile::decodePayload<T>(payload, "fuzz");
   if (!record) return;
@@ -88,7 +92,7 @@ int readOneInput(const uint8_t* data, size_t size) {
   }();
   (void)quiet;
   if (size == 0) return 0;
-  const unsigned selector = data[0] % 14;
+  const unsigned selector = data[0] % 15;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (selector < 10) {
     readRecords(selector % 5, bytes, selector < 5);
@@ -96,8 +100,11 @@ int readOneInput(const uint8_t* data, size_t size) {
     engine::Settings::parse(bytes);
   } else if (selector == 11) {
     readScene(bytes);
-  } else {
+  } else if (selector < 14) {
     readRecord<game::AchivementSaver>(bytes, selector == 12);
+  } else {
+    // The office's career record alone, which the game record carries at its end.
+    readRecord<game::StudentInformation>(bytes, false);
   }
   return 0;
 }

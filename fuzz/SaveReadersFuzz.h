@@ -9,6 +9,7 @@
 //   10   the text of settings.ini
 //   11   a world scene's file, whose map points then make trips
 //   12   a whole achievement file; 13 its payload alone
+//   14   the student-union office's career record alone (the game record's last field)
 // Every input must return without a crash, a leak or undefined behaviour. Used by the fuzzer
 // (make fuzz) and replayed over its corpus and every input it crashed on by the tests.
 #include <cstddef>

@@ -86,6 +86,21 @@ def make_up_item(name, kind, level, words, effect, cost):
             + struct.pack("<ii", effect, cost))
 
 
+def office_task(name, department, effects, cost, level, influence, kind, day, urgent, word):
+    """One job as the office's record holds it (OfficeTask), not yet done (DisplayTask)."""
+    return (text(name) + struct.pack("<i", department) + text("") +
+            struct.pack("<Q", len(effects)) + b"".join(text(e) for e in effects) +
+            struct.pack("<iiiii", cost, level, influence, kind, day) + bytes([urgent]) +
+            text(word) + b"\x00")
+
+
+def office_record(tasks, once_only, promoted, urgent_left, urgent_today):
+    """The student-union career (StudentInformation): contribution 427.5, connections 12.25, rank 2."""
+    return (struct.pack("<ffi", 427.5, 12.25, 2) + struct.pack("<Q", len(tasks)) + b"".join(tasks) +
+            struct.pack("<Q", len(once_only)) + b"".join(text(n) for n in once_only) +
+            bytes([promoted, urgent_left, urgent_today]))
+
+
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "campus")
     CORPUS.mkdir(parents=True, exist_ok=True)
@@ -124,6 +139,11 @@ def main():
     assert hub[-20:-12] == struct.pack("<Q", 0)
     plugin = text("项目0:插件") + struct.pack("<iiffiiiii", 1, 1, 4000.0, 1250.5, 300, 149, 24, 11, 0)
     write("intera-payload-project", 9, hub[:-20] + struct.pack("<Q", 1) + plugin + hub[-12:] + owned)
+    # The office's record with a day's board, once-only dialogues and every flag set.
+    tasks = [office_task("迎新志愿服务", 0, ["贡献值：3", "人脉：1"], 20, 1, 7, 1, 2, 0, "好了。"),
+             office_task("帮小伟写推送", 3, ["想象力：3"], 25, 1, 8, 2, 0, 1, "写完了。")]
+    write("office-payload", 14, office_record(tasks, ["第一天打招呼"], 1, 1, 1))
+    write("office-payload-empty", 14, office_record([], [], 0, 0, 0))
     write("settings-damaged-flag", 10, b"i\x7ft\t\xe6\x9c\x89\xe5\xad\x98\xe6\xa1\xa33.0\t1x\n")
     write("scene-huge-points", 11, "<Scene><World WhosWorld='Pipi'/><MapApp><Icon PlaceName='宿舍' "
           "PointX='-2147483648'/><Icon PlaceName='酒吧' PointX='3.4e38'/></MapApp></Scene>"

@@ -1,8 +1,12 @@
 #pragma once
-// STAND-IN for the door of the student-union office in the third world, with the least
-// behaviour the hub's tap routing needs: it is usable while the protagonist stands in its
-// trigger area (as every talking area is), and a tap on it opens the office panel.
+// The door of the student-union office in the third world: usable while the protagonist stands
+// in its trigger area (its talking icon shows then), and a tap on it opens the office panel
+// through the hub.
 #include "core/hub/TalkingArea.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -10,5 +14,9 @@ class StudentUnion : public TalkingArea {
  public:
   void Serve() override;
 };
+
+// Makes the door of a place's trigger area `area`: the component and its talking icon above
+// the area. Returns the component.
+StudentUnion* attachStudentUnion(engine::GameObject* area);
 
 }  // namespace game

@@ -62,4 +62,16 @@ inline engine::ui::Button* button(const std::string& name, engine::GameObject* p
   return b;
 }
 
+// Takes every child out of sight and of the layout at once (last first); they are freed at the
+// end of the frame.
+inline void destroyChildrenNow(engine::GameObject* holder) {
+  if (!holder) return;
+  for (size_t i = holder->childCount(); i-- > 0;) {
+    engine::GameObject* child = holder->child(i);
+    child->setActive(false);
+    child->setParent(nullptr);
+    child->destroy();
+  }
+}
+
 }  // namespace game::widgets

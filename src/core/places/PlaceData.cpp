@@ -3,6 +3,7 @@
 #include "characters/NpcLabel.h"
 #include "core/hub/MyBed.h"
 #include "core/hub/MyTable.h"
+#include "studies/StudentUnion.h"
 #include "core/places/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -122,6 +123,7 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node) {
   d.RightWall = areaChild(node, "RightWall", {{9, 0}, {1, 20}}, where);
   d.Desk = areaChild(node, "Desk", {{0, 0}, {2, 2}}, where);
   d.Bed = areaChild(node, "Bed", {{0, 0}, {2, 2}}, where);
+  d.OfficeDoor = areaChild(node, "StudentUnion", {{0, 0}, {1.5f, 3}}, where);
 
   for (pugi::xml_node g : node.children("Group")) {
     LabelGroupData group;
@@ -201,6 +203,11 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
     GameObject* bed = areaObject(root, "MyBed", *data.Bed, true);
     picture(bed, "Enviroment/Labels/床", data.Bed->size);
     attachMyBed(bed);
+  }
+  if (data.OfficeDoor) {
+    GameObject* door = areaObject(root, "StudentUnion", *data.OfficeDoor, true);
+    picture(door, "Enviroment/Labels/学生会办公室", data.OfficeDoor->size);
+    attachStudentUnion(door);
   }
 
   for (const BoardData& b : data.Boards) {

@@ -16,6 +16,8 @@
 //     <RightWall X="9" Y="0" Width="1" Height="20"/>            optional; solid
 //     <Desk X="-3" Y="-1" Width="2" Height="2"/>                optional trigger "MyTable"
 //     <Bed X="4" Y="-1" Width="3" Height="2"/>                  optional trigger "MyBed"
+//     <StudentUnion X="6" Y="-2" Width="1.5" Height="3"/>       optional trigger "StudentUnion",
+//                                                               the student-union office's door
 //     <Group Type="Always"                  Always | Random | Event | Character | Year
 //            RandomRate="0"                 Random: shown when RandomRate < the day's roll
 //            AbsentWhenEvent="false" AbsentEvent=""    Event: names joined with "，"
@@ -111,7 +113,7 @@ struct PlaceData {
   bool IsDayNightChange = false;
   std::string BackgroundSprite;
   AreaData Background{{0, 0}, {20, 10}};
-  std::optional<AreaData> LeftWall, RightWall, Desk, Bed;
+  std::optional<AreaData> LeftWall, RightWall, Desk, Bed, OfficeDoor;
   std::vector<LabelData> Labels;  // each label once, in order of first declaration
   std::vector<LabelGroupData> Groups;
   std::vector<BoardData> Boards;
@@ -125,7 +127,8 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node);
 
 // Makes the place's world objects under `holder`: a root named after the place carrying its
 // GameScenes (with the display rules wired to the label objects), the backdrop, the walls
-// "LeftWall"/"RightWall", the desk "MyTable" and bed "MyBed" trigger areas, and one object per
+// "LeftWall"/"RightWall", the desk "MyTable", bed "MyBed" and office door "StudentUnion" trigger
+// areas, and one object per
 // label with its trigger area, a name in the world ("Name" child) and its clickable label. The
 // rules are not applied here; showing the place does that. Returns the root.
 engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data);

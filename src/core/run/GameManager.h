@@ -17,6 +17,7 @@
 #include "engine/Signal.h"
 #include "platform/WorldAdverts.h"
 #include "studies/OfficeManager.h"
+#include "studies/OfficeTaskEffects.h"
 
 namespace engine {
 class GameObject;
@@ -101,6 +102,12 @@ class GameManager : public engine::Component {
   void ShowVideo() { WorldAdverts::ShowVideo(); }
   void VideoComplete() { WorldAdverts::VideoComplete(*this); }
   void ShowGetGoodsVideo() { WorldAdverts::ShowGetGoodsVideo(); }
+  // The student-union jobs' effects: the charm multiplier, one effect applied, its result line.
+  float GetTaskMultiple() const { return office::TaskMultiple(); }
+  void DoNewTaskEffect(const std::string& Effect) { office::DoNewTaskEffect(Effect); }
+  std::string GetNewTaskEffectStr(const std::string& Effect) const {
+    return office::GetNewTaskEffectStr(Effect);
+  }
 
   // The first-day line of a world.
   static const char* FirstDayLine(MainCharacterName world);

@@ -27,7 +27,7 @@ struct Buff {
 };
 
 struct GameManagerSaver {
-  static constexpr uint32_t kSaveVersion = 1;
+  static constexpr uint32_t kSaveVersion = 2;
   std::vector<Buff> BuffList;
   SchoolYear CurrentYear = SchoolYear::第一学年;
   int Day = 1;
@@ -35,7 +35,7 @@ struct GameManagerSaver {
   int AdsHasShow = 0;
   float 行动力减少系数 = 0;
   int MaxActionPointAddtion = 0;
-  StudentInformation studentInformation;  // empty outside the third world
+  StudentInformation studentInformation;  // the starting values outside the third world
 
   template <class A>
   void serialize(A& a) {
@@ -58,6 +58,7 @@ struct GameManagerSaver {
     c.within("AdsHasShow", AdsHasShow, -kLimit, kLimit);
     c.within("行动力减少系数", 行动力减少系数, 0.0f, 1.0f);
     c.within("MaxActionPointAddtion", MaxActionPointAddtion, -kLimit, kLimit);
+    c.record("studentInformation", studentInformation);
   }
 };
 

@@ -54,6 +54,7 @@
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
 #include "studies/MyBooks.h"
+#include "studies/OfficePanel.h"
 #include "studies/StudyPages.h"
 #include "studies/SubjectManager.h"
 #include "studies/ThesisPanel.h"
@@ -241,6 +242,8 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   if (data.WhosWorld == MainCharacterName::Feifei) {
     buildCosmeticButton(canvas)->setSiblingIndex(desk->siblingIndex());
     hub->cosmeticPanel = buildCosmeticPanel(canvas);
+    // The student-union office, which only this world has.
+    hub->StudentUnionPanel = buildOfficePanel(canvas);
   }
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();
