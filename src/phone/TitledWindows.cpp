@@ -51,7 +51,6 @@ engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::st
 void registerTitledApps(PhonePanel& phone) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> apps[] = {
-      {PhonePanel::kWeChat, a.getText("WeChatTitle")},
       {PhonePanel::kTamselBox, a.getText("TamselBoxTitle")},
       {PhonePanel::kBrellowBox, a.getText("BrellowBoxTitle")}};
   for (const auto& app : apps) {

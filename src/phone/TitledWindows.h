@@ -21,7 +21,7 @@ engine::GameObject* buildTitledPhoneApp(engine::GameObject* parent, const std::s
 // made and out (then goes) when closed.
 engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::string& title);
 
-// The phone's chat and both game boxes.
+// The phone's two game boxes.
 void registerTitledApps(PhonePanel& phone);
 // The computer's launcher, shop, library record, thesis choice and coding app.
 void registerTitledPrograms(MyComputerPanel& computer);

@@ -23,6 +23,7 @@
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "phone/TitledWindows.h"
+#include "phone/WeChatApp.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ class PhoneFramesTest : public ::testing::Test {
     // The map stands in as a titled window; the other apps are the titled ones.
     phone->RegisterApp(MapApp::kTemplateName, "地图",
                        [](GameObject* p) { return buildTitledPhoneApp(p, "地图"); });
+    registerWeChatApp(*phone);
     registerTitledApps(*phone);
     GameObject* layer = GameObject::createUi("MessageLayer", canvas);
     messages = layer->addComponent<MessageManager>();

@@ -34,6 +34,7 @@
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
 #include "phone/TencentVideo.h"
+#include "phone/WeChatApp.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -261,7 +262,8 @@ TEST_P(WorldContent, IconsAndProgramsOpenTheBuiltAppsForReal) {
            w.find("Title") != nullptr;
   };
   const Icon icons[] = {
-      {phone->WechatIcon, titled},
+      {phone->WechatIcon,
+       [](engine::GameObject& w) { return w.getComponent<WeChatApp>() != nullptr; }},
       {phone->IconTamsel, titled},
       {phone->BrellowIcon, titled},
       {phone->BalaIcon,
