@@ -9,8 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "phone/ListRows.h"
 
 namespace game {
 
@@ -44,6 +46,9 @@ engine::GameObject* ChattingContent::Row(const std::string& name, float height) 
   if (!Content) return nullptr;
   engine::GameObject* row = widgets::rect(name, nullptr, {0, 0}, {RowWidth(Content.get()), height});
   Content->AddItem(row);
+  // The newest row in view.
+  if (auto* scroll = Content->gameObject().getComponent<engine::ui::ScrollRect>())
+    scroll->setVerticalNormalizedPosition(0);
   return row;
 }
 
@@ -146,13 +151,7 @@ void ChattingContent::ShowCompressTips(const std::string& text) {
 
 void ChattingContent::Clear() {
   if (!Content) return;
-  if (engine::GameObject* c = Content->contentRectTra.get())
-    while (c->childCount() > 0) {
-      engine::GameObject* old = c->child(c->childCount() - 1);
-      old->setActive(false);
-      old->setParent(nullptr);
-      old->destroy();
-    }
+  RemoveRowsNow(Content->contentRectTra.get());
   Content->items.clear();
   Content->ClearItem();
 }

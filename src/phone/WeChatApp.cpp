@@ -22,6 +22,7 @@
 #include "phone/ChattingContent.h"
 #include "phone/ChattingDirector.h"
 #include "phone/ContactList.h"
+#include "phone/ListRows.h"
 #include "phone/PhonePanel.h"
 #include "phone/WeChatInputArea.h"
 #include "phone/WeChatRows.h"
@@ -57,13 +58,7 @@ void WeChatApp::onEnable() {
 
 void WeChatApp::ClearList() {
   if (!Content) return;
-  if (engine::GameObject* content = Content->contentRectTra.get())
-    while (content->childCount() > 0) {
-      engine::GameObject* old = content->child(content->childCount() - 1);
-      old->setActive(false);
-      old->setParent(nullptr);
-      old->destroy();
-    }
+  RemoveRowsNow(Content->contentRectTra.get());
   Content->items.clear();
   Content->ClearItem();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "phone/ChattingDirector.h"
+#include "phone/ListRows.h"
 
 namespace game {
 
@@ -105,13 +106,7 @@ void WeChatInputArea::OpenOptions() {
 }
 
 void WeChatInputArea::Clear() {
-  if (OptionsPanel)
-    while (OptionsPanel->childCount() > 0) {
-      engine::GameObject* old = OptionsPanel->child(OptionsPanel->childCount() - 1);
-      old->setActive(false);
-      old->setParent(nullptr);
-      old->destroy();
-    }
+  RemoveRowsNow(OptionsPanel.get());
   if (WaittingForInput) {
     WaittingForInput->interactable = false;
     WaittingForInput->gameObject().setActive(false);
