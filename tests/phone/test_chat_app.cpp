@@ -9,6 +9,7 @@
 #include "characters/people_world.h"
 #include "core/calendar/Timer.h"
 #include "core/interface/MyCourseTaskBar.h"
+#include "core/interface/UIAnimation.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -264,6 +265,32 @@ TEST_F(ChatApp, InTheThirdWorldTheCardOnlySpeaks) {
   EXPECT_EQ(characters->CurrentLover, &the("妈妈"));
   EXPECT_TRUE(characters->BecomeFriendStack.empty());
   EXPECT_TRUE(director->ReturnButton->interactable);
+}
+
+TEST_F(ChatApp, TheConfessionReminderShowsOnlyWhilePlayedLive) {
+  Open(MainCharacterName::Feifei);
+  hub->contacts.MessagesToday.clear();
+  hub->contacts.SendWeChatMessage(DialogueScript::FromText(
+      "<Dialogue "
+      "CharacterName=\"小芳\"><Content>有句话想说；$表白提醒：他要告白了$；我喜欢你</Content>"
+      "<WhenContentEnd Action=\"BecomeLover\"/></Dialogue>"));
+  app->GenerateConversation();
+  openFirstRow();
+  stepSeconds(2);
+  UIAnimation* tips = director->chattingContent->CompressTips.get();
+  EXPECT_TRUE(tips->gameObject().activeSelf());
+  stepSeconds(2);
+  EXPECT_EQ(characters->CurrentLover, &the("小芳"));
+  EXPECT_TRUE(director->ReturnButton->interactable);
+  tips->gameObject().setActive(false);
+  director->ReturnButton->click();
+  stepSeconds(1);
+  engine::Log::startCapture();
+  openFirstRow();
+  stepSeconds(1);
+  EXPECT_FALSE(tips->gameObject().activeSelf());
+  EXPECT_EQ(rows(), (std::vector<std::string>{"Bubble:有句话想说", "Bubble:我喜欢你"}));
+  EXPECT_FALSE(engine::Log::contains("SomethingWrong"));
 }
 
 }  // namespace

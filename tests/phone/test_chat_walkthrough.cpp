@@ -40,15 +40,15 @@ TEST(ChatWalkthrough, TheMothersFirstMessageIsReadAnsweredAndRewardedBeforeTheDa
           // Unread, the desk holds the day back.
           "click 离开书桌\nframes 60\nexpect-text * 还有未读的消息呢，先一一回复了再做这个。\n"
           "expect-active MyTablePanel\ntap 640 660\nframes 10\n"
-          "click 手机\nframes 60\nclick WechatIcon\nframes 40\n"
+          "click 手机\nframes 60\nexpect-active HasNewMessage\nclick WechatIcon\nframes 40\n"
           "expect-active MessageIsNotCheckedImage\nexpect-text Sketch 皮皮，到。。。\n"
           "click 妈妈\nframes 400\n"
           "expect-text * 已收钱300\nexpect-text MoneyDisplay 400\n"
           "click 点击回复。。。\nframes 10\nclick 放心吧妈，一切都好！\nframes 200\n"
           "expect-text * 放心吧妈，一切都好！\nexpect-text Ccontent 心情 +5\n"
           "click ReturnButton\nframes 40\nexpect-inactive MessageIsNotCheckedImage\n"
-          "click CloseApp\nframes 30\nclick PullBackButton\nframes 60\n"
-          "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n"
+          "click CloseApp\nframes 30\nexpect-inactive HasNewMessage\n"
+          "click PullBackButton\nframes 60\nclick 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n"
           "click MyBed\nframes 240\nclick MyBed\nframes 40\nclick 睡觉\nframes 60\n"
           "tap 640 660\nframes 120\nexpect-text DayText Day2\n" +
           testing_support::readChats() + "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n",
