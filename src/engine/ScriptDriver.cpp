@@ -240,16 +240,18 @@ bool ScriptDriver::runLine(const std::string& raw) {
     if (!count(4, 5) || !point(0, from) || !point(2, to)) return false;
     if (args.size() == 5 && !number(4, 0, kMaxDragSeconds, seconds)) return false;
     dragAlong(from, to, seconds);
-  } else if (cmd == "click") {
+  } else if (cmd == "click" || cmd == "click-if") {
     if (rest.empty()) {
       refuse(cmd, "needs the name or text of what to click");
       return false;
     }
     GameObject* o = findTarget(rest);
-    if (!o)
-      fail("click: no active object or text named \"" + rest + "\"");
-    else
+    // "click-if" passes over what is not there: for steps that depend on the run, such as
+    // the day's messages.
+    if (o)
       tapAt(screenPoint(*o));
+    else if (cmd == "click")
+      fail("click: no active object or text named \"" + rest + "\"");
   } else if (cmd == "type") {
     rt_.input().text(rest);
     frame();

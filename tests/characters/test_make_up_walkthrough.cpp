@@ -61,8 +61,7 @@ TEST(MakeUpWalkthrough, MakingUpRaisesCharmAndTheItemsComeBackWithContinue) {
   ASSERT_TRUE(std::filesystem::exists(folder.path() / "intera.save"));
 
   testing_support::PlayResult day = testing_support::playCampus(
-      std::string(kContinue) + kTap +
-          "expect-text DayText Day2\n"
+      std::string(kContinue) + kTap + "expect-text DayText Day2\n" + testing_support::readChats() +
           "click 离开书桌\nframes 60\n"
           "expect-text CosmeticReminder 今日未化妆\n"
           "click CosmeticButton\nframes 30\n"
@@ -104,17 +103,16 @@ TEST(MakeUpWalkthrough, MakingUpRaisesCharmAndTheItemsComeBackWithContinue) {
       folder.str());
   ASSERT_EQ(day.exitCode, 0) << day.output;
 
-  testing_support::PlayResult again =
-      testing_support::playCampus(std::string(kContinue) + kTap +
-                                      "expect-text DayText Day3\n"
-                                      "click 离开书桌\nframes 60\n"
-                                      "expect-text CosmeticReminder 今日未化妆\n"
-                                      "expect-text Charm 7\n"
-                                      "click CosmeticButton\nframes 30\n"
-                                      "expect-text CosmeticName 魅可\n"
-                                      "expect-text CosmeticName 白桃乌龙香水\n"
-                                      "expect-text CosmeticLevel 等级：2\n",
-                                  folder.str());
+  testing_support::PlayResult again = testing_support::playCampus(
+      std::string(kContinue) + kTap + "expect-text DayText Day3\n" + testing_support::readChats() +
+          "click 离开书桌\nframes 60\n"
+          "expect-text CosmeticReminder 今日未化妆\n"
+          "expect-text Charm 7\n"
+          "click CosmeticButton\nframes 30\n"
+          "expect-text CosmeticName 魅可\n"
+          "expect-text CosmeticName 白桃乌龙香水\n"
+          "expect-text CosmeticLevel 等级：2\n",
+      folder.str());
   EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 

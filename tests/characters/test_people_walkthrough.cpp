@@ -86,7 +86,8 @@ struct PeopleWalkthrough : ::testing::Test {
     for (int day = 0; day < 5; ++day) {
       PersonToday p = Saved(dir, who);
       if (p.place) return p;
-      PlayResult r = play(std::string(kContinue) + "click 离开书桌\nframes 60\n" + Sleep(true));
+      PlayResult r = play(std::string(kContinue) + testing_support::readChats() +
+                          "click 离开书桌\nframes 60\n" + Sleep(true));
       EXPECT_EQ(r.exitCode, 0) << r.output;
     }
     return Saved(dir, who);
@@ -107,23 +108,26 @@ TEST_F(PeopleWalkthrough, InEachWorldAPersonMetAndTalkedToKeepsTheFavourAcrossCo
     const bool first = std::string(c.world) == "Pipi";
     if (!first)
       std::ofstream(dir / "settings.ini") << "int\t有存档3.0\t1\nstring\t主角\t" << c.world << "\n";
-    PlayResult begun = play((first ? NewGameOfTheFirstWorld() : std::string(kContinue)) +
-                            "click 离开书桌\nframes 60\n" + Sleep(true));
+    PlayResult begun =
+        play((first ? NewGameOfTheFirstWorld() : std::string(kContinue)) +
+             testing_support::readChats() + "click 离开书桌\nframes 60\n" + Sleep(true));
     ASSERT_EQ(begun.exitCode, 0) << begun.output;
 
     const PersonToday before = NextDayTheyAreAbout(c.person);
     ASSERT_TRUE(before.place) << c.person << " stayed away for days";
     PlayResult talked =
-        play(std::string(kContinue) + "click 离开书桌\nframes 60\n" + TravelTo(*before.place) +
-             Meet(c.person, before.favour) + kTap + "click 聊天\nframes 120\n" + kTap +
-             "expect-text Content 与" + c.person + "好感度  +4\n" + kTap + Sleep(false));
+        play(std::string(kContinue) + testing_support::readChats() + "click 离开书桌\nframes 60\n" +
+             TravelTo(*before.place) + Meet(c.person, before.favour) + kTap +
+             "click 聊天\nframes 120\n" + kTap + "expect-text Content 与" + c.person +
+             "好感度  +4\n" + kTap + Sleep(false));
     ASSERT_EQ(talked.exitCode, 0) << talked.output;
 
     const PersonToday after = NextDayTheyAreAbout(c.person);
     EXPECT_EQ(after.favour, before.favour + 4);
     ASSERT_TRUE(after.place) << c.person << " stayed away for days";
-    PlayResult again = play(std::string(kContinue) + "click 离开书桌\nframes 60\n" +
-                            TravelTo(*after.place) + Meet(c.person, before.favour + 4));
+    PlayResult again =
+        play(std::string(kContinue) + testing_support::readChats() + "click 离开书桌\nframes 60\n" +
+             TravelTo(*after.place) + Meet(c.person, before.favour + 4));
     EXPECT_EQ(again.exitCode, 0) << again.output;
   }
 }

@@ -185,8 +185,15 @@ class RunWorld : public ::testing::Test {
     rt.step();
   }
 
-  // Opens the course-selection entry so the desk and the bed stop refusing.
-  void openCourseSelection() { MyComputerPanel::IsSelectCourSystemActive = false; }
+  // Opens the course-selection entry and reads today's chat messages, so the desk and the bed
+  // stop refusing.
+  void openCourseSelection() {
+    MyComputerPanel::IsSelectCourSystemActive = false;
+    readChatMessages();
+  }
+  void readChatMessages() {
+    for (WeChatMessage& m : hub->contacts.MessagesToday) m.ChatMessageIsCheck = true;
+  }
 
   // Frames of 1/60 s until `seconds` of game time have passed.
   void stepSeconds(float seconds) {

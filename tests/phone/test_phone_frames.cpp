@@ -22,17 +22,31 @@
 #include "phone/EmailPanel.h"
 #include "phone/LOLLancher.h"
 #include "phone/MyComputerPanel.h"
+#include "core/interface/SceneWidgets.h"
+#include "core/interface/UIAnimation.h"
 #include "phone/Phone.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "characters/LibrarySystem.h"
 #include "phone/ShopWindow.h"
-#include "phone/TitledWindows.h"
 #include "studies/SubjectManager.h"
 #include "studies/XuanLunWenPanel.h"
+#include "phone/WeChatApp.h"
 
 namespace game {
 namespace {
+
+// An app window with a title and its close button only, in the place of an app whose content
+// these tests do not need.
+GameObject* buildStandInApp(GameObject* parent, const std::string& title) {
+  GameObject* root = widgets::fullScreen(title, parent);
+  widgets::label("Title", root, {0, 200}, {800, 60}, title, 36, engine::ui::TextAnchor::MiddleCenter,
+                 {0.15f, 0.17f, 0.2f, 1});
+  widgets::button("CloseApp", root, {0, -180}, {180, 64}, "关闭", {0.6f, 0.3f, 0.25f, 1});
+  root->addComponent<UIAnimation>();
+  PhoneApp::Attach(root);
+  return root;
+}
 
 using engine::GameObject;
 
@@ -62,10 +76,10 @@ class PhoneFramesTest : public ::testing::Test {
     hub = GameObject::create("Hub")->addComponent<InteractiveManager>();
     phone = buildPhonePanel(canvas)->getComponent<PhonePanel>();
     hub->phonePanel = phone;
-    // The map stands in as a titled window; the chat is a titled one, the game boxes are real.
+    // The map stands in as a titled window; the chat and the game boxes are real.
     phone->RegisterApp(MapApp::kTemplateName, "地图",
-                       [](GameObject* p) { return buildTitledPhoneApp(p, "地图"); });
-    registerTitledApps(*phone);
+                       [](GameObject* p) { return buildStandInApp(p, "地图"); });
+    registerWeChatApp(*phone);
     registerGameBoxes(*phone);
     GameObject* layer = GameObject::createUi("MessageLayer", canvas);
     messages = layer->addComponent<MessageManager>();

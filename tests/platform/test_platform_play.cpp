@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "support/PlayCampus.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -100,7 +101,8 @@ TEST_F(PlatformPlayTest, TheDailyVideoAndTheAdBoxInTheFirstWorld) {
   for (int i = 0; i < 7; ++i) intro += "tap 640 660\nframes 60\n";
   PlayResult r =
       play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro +
-               "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n"
+               "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
+               testing_support::readChats() +
                "click 离开书桌\nframes 60\n"
                "click 地图\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 120\n"
                "expect-text * 行动力 144\n"

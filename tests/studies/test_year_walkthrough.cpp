@@ -137,7 +137,8 @@ TEST_P(YearWalkthrough, AYearIsStudiedAndExaminedAndTheNextOneContinuesAsItWasLe
   // The book list at the desk, then the grades on the student card in the dormitory.
   const auto look = [](const std::filesystem::path& books, const std::filesystem::path& grades) {
     return "click Books\nframes 40\ndump-tree " + books.string() +
-           "\nclick CloseMyBookPanel\nframes 40\nclick 离开书桌\nframes 60\n"
+           "\nclick CloseMyBookPanel\nframes 40\n" + testing_support::readChats() +
+           "click 离开书桌\nframes 60\n"
            "click 学生证\nframes 40\nclick 成绩\nframes 10\ndump-tree " +
            grades.string() + "\nclick 放回\nframes 60\n";
   };

@@ -591,6 +591,10 @@ void InteractiveManager::MailListAdd(const Character& character) {
   contacts.MailListAdd(character.GetCharacterName());
 }
 
+std::optional<WeChatMessage> InteractiveManager::GetComfessionMessage(const Character& character) {
+  return contacts.GetComfessionMessage(character.GetCharacterName());
+}
+
 // ---- setting documents ------------------------------------------------------------------------
 
 std::unique_ptr<pugi::xml_document> InteractiveManager::LoadXml(const std::string& XmlName) {

@@ -11,6 +11,7 @@
 // forwards the operations named on it to them in one line, and writes and reads their saved
 // parts as one record.
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -170,6 +171,10 @@ class InteractiveManager : public engine::Component {
   // A person who has become a friend joins the contacts.
   void MailListAdd(const Character& character);
   void WeChatMessageDayPass() { contacts.WeChatMessageDayPass(); }
+  // A new unread conversation of today for a script element (a null one adds nothing).
+  void SendWeChatMessage(const ScriptNode& element) { contacts.SendWeChatMessage(element); }
+  // The lover conversation of a contact for the confession on its card (not one of today's).
+  std::optional<WeChatMessage> GetComfessionMessage(const Character& character);
   void SendEmail(const OriginEmail& email) { mailBox.SendEmail(email); }
   void ClearMyEmailBox() { mailBox.ClearMyEmailBox(); }
   void SetLOLRank_WinPointList() { rankedGame.SetLOLRank_WinPointList(); }

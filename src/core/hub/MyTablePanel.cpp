@@ -77,7 +77,8 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   makeIconButton(screen, a.getText("ComputerText"), 28, [pc] {
     if (pc) pc->OpenComputerPanel();
   });
-  w::button("Leave", root, {520, -300}, {200, 80}, a.getText("LeaveText"),
+  // Above the corner where the phone's button lies over the desk.
+  w::button("Leave", root, {520, a.getFloat("LeaveY", -150)}, {200, 80}, a.getText("LeaveText"),
             a.getColor("LeaveColor", {0.6f, 0.3f, 0.25f, 1}), [hub] {
               if (auto* h = hub()) h->CloseMyTablePanel();
             });

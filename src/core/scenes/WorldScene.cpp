@@ -47,8 +47,8 @@
 #include "phone/Brellow.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
-#include "phone/TitledWindows.h"
 #include "phone/VideoApps.h"
+#include "phone/WeChatApp.h"
 #include "platform/AdsBox.h"
 #include "platform/AdvertEntries.h"
 #include "studies/AchivementSystem.h"
@@ -209,6 +209,8 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   // The panels of the hub, over the world and the status bars, in this order.
   GameObject* desk = buildMyTablePanel(canvas);
   hub->MyTablePanel = desk;
+  // The phone is in reach at the desk too: the day's messages are read before it is left.
+  phoneReminder->setAsLastSibling();
   gm->myTable = desk->getComponent<MyTablePanel>();
   // The desk computer's programs, each registered by the subsystem it belongs to.
   if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true)) {
@@ -226,8 +228,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   registerMapApp(*phonePanel, data.Map);
   registerVideoApps(*phonePanel, data.WhosWorld);
   registerGameBoxes(*phonePanel);
-  // Titled windows for the apps still to come; the real ones registered above stay.
-  registerTitledApps(*phonePanel);
+  registerWeChatApp(*phonePanel);
 
   // The student card with the studies' pages beside the protagonist's.
   const Authored& pages = Authored::get("StudyPages");

@@ -96,6 +96,7 @@ TEST_F(EndOfDayTest, AnOrdinaryDayPassesAfterTheClickBehindTheCoverAndSaves) {
   // The new day starts at the desk, closed to world taps until it is left.
   EXPECT_TRUE(hub->IsMyTableOpen);
   EXPECT_TRUE(hub->IsUIOperating);
+  readChatMessages();  // the new day's messages first
   hub->CloseMyTablePanel();
   EXPECT_FALSE(hub->IsUIOperating);
 }
@@ -152,7 +153,8 @@ TEST_F(EndOfDayTest, TheYearChangeStartsTheNextYearAtTheDeskWithAFullBalance) {
   EXPECT_TRUE(engine::Log::contains("currentSchoolYear1"));
   EXPECT_EQ(gm->CurrentSchoolYear, SchoolYear::第二学年);
   EXPECT_EQ(timer->GetDay(), 1);
-  EXPECT_TRUE(hub->contacts.MessagesToday.empty());
+  // The old day's messages are gone; the new year's first day brings its own.
+  for (const WeChatMessage& m : hub->contacts.MessagesToday) EXPECT_TRUE(m.ChattingXmlText);
   EXPECT_TRUE(MyComputerPanel::IsSelectCourSystemActive);  // course selection offered again
   EXPECT_EQ(gm->AdsHasShow, 3);
   EXPECT_EQ(coverTitle(), "新学年第1天");

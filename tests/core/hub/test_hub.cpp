@@ -205,6 +205,7 @@ TEST_F(HubTest, OpeningTheCourseSelectionEntryLetsTheDeskClose) {
   EXPECT_TRUE(hub->IsMyTableOpen);
   pc->OpenXuankeSystem();  // opened, no elective confirmed
   EXPECT_FALSE(MyComputerPanel::IsSelectCourSystemActive);
+  readChatMessages();  // the day's messages hold the desk too
   hub->CloseMyTablePanel();
   EXPECT_FALSE(hub->IsMyTableOpen);
   EXPECT_FALSE(deskPanel->gameObject().activeSelf());

@@ -13,6 +13,7 @@
 namespace {
 
 using testing_support::PlayResult;
+using testing_support::readChats;
 
 PlayResult play(const std::string& script, const std::string& dataDir) {
   return testing_support::playCampus(script, dataDir);
@@ -93,7 +94,8 @@ TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
                "expect-active MyTablePanel\n"
                "tap 640 660\nframes 10\n"
                "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
-               dayOut("图书馆", "行动力 138") +
+               // The mother's first message waits too; it brings this year's money.
+               readChats() + dayOut("图书馆", "行动力 138") +
                "expect-text DayText Day2\n"
                "expect-active MyTablePanel\n",
            dir.string());
@@ -103,7 +105,7 @@ TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
   PlayResult again = play(
       "frames 240\nclick 继续游戏\nframes 240\n"
       "expect-text DayText Day2\nexpect-text YearDisplay 第一学年\n"
-      "expect-text MoneyDisplay 100\nexpect-text * 行动力 150\n"
+      "expect-text MoneyDisplay 400\nexpect-text * 行动力 150\n"
       "expect-text * 好像做了一个梦，梦见自己是游戏里的人。。。\n",
       dir.string());
   EXPECT_EQ(again.exitCode, 0) << again.output;

@@ -37,6 +37,7 @@
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
 #include "phone/TencentVideo.h"
+#include "phone/WeChatApp.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -259,13 +260,10 @@ TEST_P(WorldContent, IconsAndProgramsOpenTheBuiltAppsForReal) {
     engine::Handle<engine::ui::Button> button;
     bool (*real)(engine::GameObject&);
   };
-  const auto titled = [](engine::GameObject& w) {
-    return w.getComponent<Bilibili>() == nullptr && w.getComponent<TencentVideo>() == nullptr &&
-           w.find("Title") != nullptr;
-  };
   const auto gameBox = [](engine::GameObject& w) { return w.getComponent<Brellow>() != nullptr; };
   const Icon icons[] = {
-      {phone->WechatIcon, titled},
+      {phone->WechatIcon,
+       [](engine::GameObject& w) { return w.getComponent<WeChatApp>() != nullptr; }},
       {phone->IconTamsel, gameBox},
       {phone->BrellowIcon, gameBox},
       {phone->BalaIcon,
