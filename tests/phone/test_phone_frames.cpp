@@ -38,8 +38,8 @@ namespace {
 
 // An app window with a title and its close button only, in the place of an app whose content
 // these tests do not need.
-GameObject* buildStandInApp(GameObject* parent, const std::string& title) {
-  GameObject* root = widgets::fullScreen(title, parent);
+engine::GameObject* buildStandInApp(engine::GameObject* parent, const std::string& title) {
+  engine::GameObject* root = widgets::fullScreen(title, parent);
   widgets::label("Title", root, {0, 200}, {800, 60}, title, 36, engine::ui::TextAnchor::MiddleCenter,
                  {0.15f, 0.17f, 0.2f, 1});
   widgets::button("CloseApp", root, {0, -180}, {180, 64}, "关闭", {0.6f, 0.3f, 0.25f, 1});

@@ -10,6 +10,7 @@
 #include "engine/Xml.h"
 #include "studies/SubjectCatalogue.h"
 #include "studies/setting_documents.h"
+#include "support/PlayCampus.h"
 
 namespace game::testing {
 
@@ -83,7 +84,7 @@ inline std::string StudyDay(const std::vector<std::string>& subjects, int day, b
          "\nframes 3\n";
   s += "click StudyBeggin\nframes 130\nexpect-text * 今日已学习。\n" + ReadTheEndOfTheStudy();
   if (sleep)
-    s += "click 离开书桌\nframes 60\nclick MyBed\nframes 240\nclick MyBed\nframes 40\n"
+    s += testing_support::readChats() + "click 离开书桌\nframes 60\nclick MyBed\nframes 240\nclick MyBed\nframes 40\n"
          "click 睡觉\nframes 60\ntap 640 660\nframes 120\n";
   return s;
 }
