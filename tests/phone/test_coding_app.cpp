@@ -264,6 +264,13 @@ TEST_F(CodingAppTest, TheNewWorkPanelUnlocksAtTheMinimumAndRefusesASecondUnpubli
   ASSERT_EQ(hub->codingProjects.ProjectList.size(), 1u);
   EXPECT_EQ(project(0).type, VErivProjectType::插件);
   EXPECT_EQ(rows(app).size(), 1u);
+  // A second tap while the panel scales away neither makes a project nor hears the refusal.
+  engine::Log::startCapture();
+  panel->NewProjectBtn->click();
+  rt.steps(3);
+  EXPECT_FALSE(engine::Log::contains(NewProjectPanel::kUnfinishedLine));
+  engine::Log::stopCapture();
+  EXPECT_EQ(hub->codingProjects.ProjectList.size(), 1u);
   rt.steps(15);
   EXPECT_FALSE(panel->gameObject().activeSelf());
 
