@@ -147,6 +147,9 @@ void NewProjectPanel::DoAction(NewProjectType choice) {
     return;
   }
   if (veriv) veriv->NewProject(ProjectTypeOf(choice));
+  // The panel scales away under the finger: a second tap must not ask for another project.
+  // Choosing a type again makes the button act once more.
+  if (NewProjectBtn) NewProjectBtn->interactable = false;
   CloseThis();
 }
 

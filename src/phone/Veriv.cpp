@@ -127,7 +127,8 @@ void Veriv::ClosePublishPanel() {
 void Veriv::DoPublish(size_t project) {
   coding::Click();
   VErivProject* p = ProjectAt(project);
-  if (!p) return;
+  // The confirmation can be tapped again while it scales away: a project is published once.
+  if (!p || p->IsPublished()) return;
   p->Publish();
   if (afterpubnishment) {
     afterpubnishment->gameObject().setActive(true);

@@ -3,11 +3,14 @@
 // maintenance, and the new-work panel with its locks, its refusal and its practice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/interface/MyCourseTaskBar.h"
 #include "core/interface/UIAnimation.h"
 #include "core/run_world.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -188,6 +191,28 @@ TEST_F(CodingAppTest, TheConfirmationPublishesTheProjectItWasLastOpenedFor) {
   EXPECT_FALSE(app->ConfirmPanel->gameObject().activeSelf());
 }
 
+// The confirmation stays under the finger while it scales away: a second tap on it must not
+// publish the project again, nor tell the player of it a second time.
+TEST_F(CodingAppTest, ASecondTapOnTheConfirmationPublishesNothingMore) {
+  hub->NewProject(VErivProjectType::脚本).designPoint = 6000;
+  Veriv* app = open();
+  app->ShowProject(0);
+  app->ProjectPublish(0);
+  rt.steps(15);
+  engine::Log::startCapture();
+  ASSERT_TRUE(app->ConfirmBtn->click());
+  rt.steps(2);
+  app->ConfirmBtn->click();
+  rt.steps(5);
+  const std::vector<std::string> log = engine::Log::stopCapture();
+  const std::string line = std::string("protagonist says: ") + Veriv::kPublishLine;
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+            1);
+  EXPECT_TRUE(project(0).IsPublished());
+  EXPECT_TRUE(app->afterpubnishment->gameObject().activeSelf());
+}
+
 TEST_F(CodingAppTest, MaintenanceSucceedsAboveTheRateAndRaisesThePointsByATenth) {
   VErivProject& p = hub->NewProject(VErivProjectType::应用);
   p.designPoint = 4000;
@@ -239,6 +264,13 @@ TEST_F(CodingAppTest, TheNewWorkPanelUnlocksAtTheMinimumAndRefusesASecondUnpubli
   ASSERT_EQ(hub->codingProjects.ProjectList.size(), 1u);
   EXPECT_EQ(project(0).type, VErivProjectType::插件);
   EXPECT_EQ(rows(app).size(), 1u);
+  // A second tap while the panel scales away neither makes a project nor hears the refusal.
+  engine::Log::startCapture();
+  panel->NewProjectBtn->click();
+  rt.steps(3);
+  EXPECT_FALSE(engine::Log::contains(NewProjectPanel::kUnfinishedLine));
+  engine::Log::stopCapture();
+  EXPECT_EQ(hub->codingProjects.ProjectList.size(), 1u);
   rt.steps(15);
   EXPECT_FALSE(panel->gameObject().activeSelf());
 
