@@ -1,6 +1,7 @@
 // The window front end, drawn offscreen: what lands in the pixels, the text cache, the input
 // SDL delivers, sound on the mixer and the screenshot file.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Frontend.h"
-#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SpriteCache.h"
@@ -294,17 +294,26 @@ TEST_F(FrontendFixture, WindowEventsBecomeTheGamesInput) {
   Application::resetQuit();
 }
 
-TEST_F(FrontendFixture, ScreenshotWritesAPng) {
+TEST_F(FrontendFixture, ScreenshotWritesThePictureShownAsAPng) {
   imageBox("Box", canvas, {0, 0, 64, 64})->getComponent<ui::Image>()->color = Color::red();
   rt.step();
   const auto path = std::filesystem::temp_directory_path() / "campus_frontend_shot.png";
   ASSERT_TRUE(fe.screenshot(path.string()));
-  std::ifstream f(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(f)), {});
-  ASSERT_GT(bytes.size(), 1280u * 720 * 4);
-  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
-  EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string("IEND\xae\x42\x60\x82", 8));
+  SDL_Surface* read = IMG_Load(path.c_str());
+  ASSERT_NE(read, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(read);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 1280);
+  EXPECT_EQ(rgba->h, 720);
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+  };
+  // The box in the lower-left corner; black above it.
+  EXPECT_EQ(pixel(10, 700), 0xFF0000FFu);
+  EXPECT_EQ(pixel(10, 600), 0x000000FFu);
+  SDL_FreeSurface(rgba);
   std::filesystem::remove(path);
   EXPECT_FALSE(fe.screenshot("/nonexistent-dir/x.png"));
 }
@@ -621,42 +630,6 @@ TEST(SoundDevice, WhatWaitedIsDroppedWhenThereIsNone) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
-}
-
-// The stored-deflate PNG: block headers are consistent and the checksums are right, across the
-// 65535-byte block limit.
-TEST(PngWriter, StoredBlocksAndChecksums) {
-  const int w = 200, h = 100;  // 80,100 bytes of scanlines: two blocks
-  std::vector<uint8_t> rgba(w * h * 4);
-  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7);
-  const std::string png = sdl::encodePng(w, h, rgba);
-  auto be32 = [&](size_t at) {
-    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
-           (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
-  };
-  ASSERT_EQ(png.substr(37, 4), "IDAT");
-  const uint32_t len = be32(33);
-  const std::string z = png.substr(41, len);
-  std::string raw;
-  size_t pos = 2;
-  bool last = false;
-  while (!last) {
-    last = z[pos] & 1;
-    const uint16_t n = uint8_t(z[pos + 1]) | (uint8_t(z[pos + 2]) << 8);
-    const uint16_t nn = uint8_t(z[pos + 3]) | (uint8_t(z[pos + 4]) << 8);
-    ASSERT_EQ(uint16_t(~n), nn);
-    raw += z.substr(pos + 5, n);
-    pos += 5 + n;
-  }
-  ASSERT_EQ(raw.size(), size_t(h) * (w * 4 + 1));
-  EXPECT_EQ(raw[0], 0);
-  EXPECT_EQ(uint8_t(raw[1 + 5]), rgba[5]);
-  EXPECT_EQ(uint8_t(raw[(w * 4 + 1) * 50 + 1 + 9]), rgba[w * 4 * 50 + 9]);
-  uint32_t a = 1, b = 0;
-  for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
-  const size_t ad = 41 + len - 4;
-  EXPECT_EQ(be32(ad), (b << 16) | a);
-  EXPECT_FALSE(sdl::writePng("x.png", 2, 2, std::vector<uint8_t>(3)));
 }
 
 // Sound on the mixer (SDL's dummy device in CI).

@@ -1,5 +1,6 @@
 #include "engine/sdl/Frontend.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SpriteCache.h"
@@ -29,6 +29,8 @@ constexpr double kCapSeconds = 1.0 / 60.0;
 // A presented frame quicker than this did not wait for a refresh, whatever the renderer says.
 constexpr double kNoWaitSeconds = 0.002;
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+// A screenshot shows every picture of the frame, however long they take to decode.
+constexpr std::chrono::milliseconds kCapturePictureWait{10000};
 
 std::filesystem::path& graphicsDeviceFolder() {
   static std::filesystem::path folder = "/dev/dri";
@@ -120,6 +122,11 @@ bool Frontend::open(const std::string& title, FrontendOptions options) {
   rendererName_ = info.name ? info.name : "?";
   SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  // The picture decoders are loaded here, on the main thread, before any worker uses them.
+  const int formats = IMG_INIT_PNG | IMG_INIT_JPG;
+  if ((IMG_Init(formats) & formats) != formats)
+    Log::warning(std::string("picture decoders missing: ") + IMG_GetError());
 
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0)
@@ -433,8 +440,9 @@ void Frontend::toggleFullscreen() {
 
 std::optional<Pixels> Frontend::capture() {
   if (!renderer_ || !drawer_) return std::nullopt;
-  // Whatever was presented last, the frame is drawn again to be read.
-  drawer_->draw(pixelScale(), true);
+  // Whatever was presented last, the frame is drawn again to be read, with every picture in it
+  // decoded.
+  drawer_->draw(pixelScale(), true, kCapturePictureWait);
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0)
     return std::nullopt;
@@ -469,7 +477,12 @@ bool Frontend::screenshot(const std::string& path) {
   }
   std::optional<Pixels> p = capture();
   if (!p) return false;
-  return writePng(path, p->width, p->height, p->rgba);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p->rgba.data(), p->width, p->height, 32,
+                                                      p->width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::error("cannot write the screenshot " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
 }
 
 }  // namespace engine::sdl

@@ -1,0 +1,78 @@
+#include "engine/sdl/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine::sdl {
+
+namespace {
+
+std::string lowerExtension(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+DecodedPicture failure(std::string why) {
+  DecodedPicture d;
+  d.error = std::move(why);
+  return d;
+}
+
+// The smallest alpha of an ARGB8888 surface.
+int smallestAlpha(const SDL_Surface* s) {
+  int least = 255;
+  for (int y = 0; y < s->h && least > 0; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) least = std::min(least, static_cast<int>(row[x] >> 24));
+  }
+  return least;
+}
+
+}  // namespace
+
+bool isVectorPicture(const std::filesystem::path& file) { return lowerExtension(file) == ".svg"; }
+
+DecodedPicture decodePicture(const std::filesystem::path& file, int width, int height) {
+  SurfacePtr read;
+  const bool vector = isVectorPicture(file);
+  if (vector) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return failure(SDL_GetError());
+    read.reset(IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height)));
+    SDL_RWclose(rw);
+  } else {
+    read.reset(IMG_Load(file.c_str()));
+  }
+  if (!read) return failure(IMG_GetError());
+  if (read->w <= 0 || read->h <= 0) return failure("the picture has no pixels");
+
+  // The rasteriser rounds its size up: a pixel beyond the size asked for is cut off, so that
+  // the picture is drawn at exactly the size it was made for.
+  int w = read->w, h = read->h;
+  if (vector && width > 0 && height > 0) {
+    if (w == width + 1) w = width;
+    if (h == height + 1) h = height;
+  }
+  SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!argb) return failure(SDL_GetError());
+  SDL_SetSurfaceBlendMode(read.get(), SDL_BLENDMODE_NONE);
+  SDL_Rect part{0, 0, w, h};
+  if (SDL_BlitSurface(read.get(), &part, argb.get(), nullptr) != 0) return failure(SDL_GetError());
+  read.reset();
+
+  DecodedPicture d;
+  if (smallestAlpha(argb.get()) >= kNearlyOpaqueAlpha) {
+    d.surface.reset(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB888, 0));
+    if (!d.surface) return failure(SDL_GetError());
+    d.opaque = true;
+  } else {
+    d.surface = std::move(argb);
+  }
+  return d;
+}
+
+}  // namespace engine::sdl
