@@ -93,6 +93,10 @@ bool parseLabelDisplayType(const std::string& name, LabelDisplayType& out) {
   return false;
 }
 
+std::string placeBackgroundSprite(MainCharacterName world, const std::string& placeName) {
+  return "Enviroment/Places/" + mainCharacterKey(world) + "/" + placeName;
+}
+
 const LabelData* PlaceData::findLabel(const std::string& name) const {
   for (const LabelData& l : Labels)
     if (l.Name == name) return &l;
@@ -176,7 +180,6 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
   auto* sr = bg->addComponent<engine::ui::SpriteRenderer>();
   sr->sprite = data.BackgroundSprite;
   sr->size = data.Background.size;
-  sr->color = engine::Color{0.85f, 0.85f, 0.8f, 1};
   sr->sortingOrder = -100;
 
   if (data.LeftWall) areaObject(root, "LeftWall", *data.LeftWall, false);

@@ -10,7 +10,8 @@
 //          CameraMinX="0" CameraMaxX="0"
 //          OpenType="Always"                the only open type there is
 //          OpenTime="0" CloseTime="24" DayNightChange="false"   kept, not read
-//          Background="">                   sprite of the backdrop (empty: none)
+//          Background="">                   sprite of the backdrop (empty: the world's picture
+//                                           of the place, placeBackgroundSprite)
 //     <Background Width="20" Height="10" X="0" Y="0"/>          optional size and position
 //     <LeftWall X="-9" Y="0" Width="1" Height="20"/>            optional; solid
 //     <RightWall X="9" Y="0" Width="1" Height="20"/>            optional; solid
@@ -105,6 +106,10 @@ struct PlaceData {
 
   const LabelData* findLabel(const std::string& name) const;
 };
+
+// The picture of a place in a world: "Enviroment/Places/<world>/<place>". Drawn 100 drawing
+// units to a world unit, its feet line (y = 840 of 1000) at world y = -3.4.
+std::string placeBackgroundSprite(MainCharacterName world, const std::string& placeName);
 
 // Reads one <Place> element. Unknown names and malformed numbers are logged and take the
 // default; a place without a name is refused (nullopt, logged).

@@ -94,6 +94,7 @@ std::optional<MenuSceneData> parseMenuScene(std::string_view source, std::string
   d.VideoCaption = text(menu.child("VideoCaption"));
   if (menu.attribute("LoadingText")) d.LoadingText = menu.attribute("LoadingText").value();
   d.BrellowUrl = menu.attribute("BrellowUrl").value();
+  d.Background = menu.attribute("Background").value();
   for (pugi::xml_node b : menu.children("Button")) {
     std::string id = b.attribute("Id").value();
     if (id.empty()) {
@@ -111,6 +112,7 @@ std::optional<MenuSceneData> parseMenuScene(std::string_view source, std::string
     }
     pd.Title = p.attribute("Title").value();
     pd.Locked = p.attribute("Locked").value();
+    pd.Card = p.attribute("Card").value();
     pd.Description = text(p);
     d.Protagonists.push_back(std::move(pd));
   }
@@ -165,8 +167,7 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     d.Skills.push_back(std::move(skill));
   }
   for (pugi::xml_node t : scene.child("Intro").children("Text")) d.IntroTexts.push_back(text(t));
-  if (const float speed = floatAttr(scene.child("OutdoorAttributes"), "Speed", 0, where);
-      speed > 0)
+  if (const float speed = floatAttr(scene.child("OutdoorAttributes"), "Speed", 0, where); speed > 0)
     d.OutdoorSpeed = speed;
   else
     Log::warning(where + ": no usable OutdoorAttributes Speed; the outdoor box slides at " +
@@ -176,6 +177,8 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
   for (pugi::xml_node p : scene.child("Places").children("Place")) {
     std::optional<PlaceData> place = parsePlace(p);
     if (!place) continue;
+    if (place->BackgroundSprite.empty())
+      place->BackgroundSprite = placeBackgroundSprite(d.WhosWorld, place->PlaceName);
     if (!names.insert(place->PlaceName).second) {
       // The first of a name is the one travel finds; a second could never be reached.
       Log::warning(where + ": a second place named " + place->PlaceName + " is skipped");
@@ -185,7 +188,8 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
   }
   if (pugi::xml_node m = scene.child("MapApp")) d.Map = parseMapApp(m);
   for (pugi::xml_node b : scene.child("Bars").children("Bar"))
-    d.Bars.push_back({b.attribute("Property").value(), b.attribute("Caption").value()});
+    d.Bars.push_back({b.attribute("Property").value(), b.attribute("Caption").value(),
+                      b.attribute("Icon").value()});
   if (!d.findPlace(d.FirstPlace))
     Log::error(where + ": the first place " + d.FirstPlace + " is missing");
   return d;

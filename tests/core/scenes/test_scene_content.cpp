@@ -242,7 +242,14 @@ TEST_P(WorldContent, BarCaptionsAreReadableAndClearOfTheirBars) {
     const engine::Rect track = bar->gameObject().find("Track")->transform().worldRect();
     EXPECT_GE(glyphs, 16) << caption->text << " is drawn too small";
     EXPECT_GE(left, 4) << caption->text << " runs off the screen";
-    EXPECT_GE(track.x - right, 8) << caption->text << " touches its bar";
+    // The icon, when there is one, stands between the caption and the bar, clear of both.
+    float next = track.x;
+    if (engine::GameObject* icon = bar->gameObject().find("Icon")) {
+      const engine::Rect r = icon->transform().worldRect();
+      EXPECT_GE(track.x - (r.x + r.w), 4) << caption->text << "'s icon touches its bar";
+      next = r.x;
+    }
+    EXPECT_GE(next - right, 8) << caption->text << " touches what follows it";
   }
   rt.scenes().unloadAll();
 }
