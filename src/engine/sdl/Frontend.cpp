@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -123,6 +126,13 @@ bool Frontend::open(const std::string& title, FrontendOptions options) {
   SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+#ifdef __GLIBC__
+  // Pictures of a few megabytes each come and go as places change. glibc's heap keeps such
+  // blocks once freed (it raises its bound for mapping blocks to the largest one freed), so the
+  // process would grow from place to place; blocks from a megabyte up are mapped and handed
+  // back whole instead.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // The picture decoders are loaded here, on the main thread, before any worker uses them.
   const int formats = IMG_INIT_PNG | IMG_INIT_JPG;
   if ((IMG_Init(formats) & formats) != formats)

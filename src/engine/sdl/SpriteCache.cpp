@@ -51,8 +51,8 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); 
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts, size_t pictureBudget)
+    : renderer_(renderer), fonts_(fonts), pictureBudget_(pictureBudget) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxSideW_ = std::min(maxSideW_, info.max_texture_width);
@@ -178,7 +178,7 @@ PictureLookup SpriteCache::picture(const std::string& sprite, int pixelWidth, in
                                             (double(size.first) * size.second + 1)));
     if (!standIn || ratio < best) standIn = &o, best = ratio;
   }
-  if (!e.decoding && (!standIn || frame_ - e.firstAsked >= kSettleFrames))
+  if (!e.decoding && (!standIn || frame_ - e.firstAsked + 1 >= kSettleFrames))
     decode(sprite, src, size, e, standIn == nullptr);
   if (standIn) {
     standIn->lastAsked = frame_;
@@ -246,7 +246,7 @@ void SpriteCache::evictPictures() {
     else
       ++it;
   }
-  if (pictureBytes_ <= kMaxPictureBytes) return;
+  if (pictureBytes_ <= pictureBudget_) return;
   // Over the budget: the least lately drawn of those not in the frame just made go first.
   std::vector<std::pair<uint64_t, std::pair<Source*, Size>>> idle;
   for (auto& [name, src] : pictures_)
@@ -256,7 +256,7 @@ void SpriteCache::evictPictures() {
   std::sort(idle.begin(), idle.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [when, at] : idle) {
-    if (pictureBytes_ <= kMaxPictureBytes) break;
+    if (pictureBytes_ <= pictureBudget_) break;
     auto e = at.first->sizes.find(at.second);
     SDL_DestroyTexture(e->second.texture.texture);
     pictureBytes_ -= e->second.bytes;

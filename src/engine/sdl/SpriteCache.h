@@ -66,8 +66,8 @@ class SpriteCache {
   static constexpr uint64_t kEvictAfterFrames = 600;
   // A picture not drawn for this many frames is freed.
   static constexpr uint64_t kPictureEvictAfterFrames = 180;
-  // Beyond this many bytes of pictures, those not drawn in the last frame are freed, least
-  // lately drawn first.
+  // Beyond this many bytes of pictures (by default), those not drawn in the last frame are
+  // freed, least lately drawn first.
   static constexpr size_t kMaxPictureBytes = size_t{48} << 20;
   // A drawing asked for at a new size while one of another size stands in is rasterised again
   // only once it has been drawn at that size for this many frames in a row, so that a panel
@@ -77,7 +77,8 @@ class SpriteCache {
   static constexpr int kMaxPictureSide = 8192;
   static constexpr int64_t kMaxPictureArea = int64_t{1} << 24;
 
-  SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts);
+  SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts,
+              size_t pictureBudget = kMaxPictureBytes);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
 
@@ -170,6 +171,7 @@ class SpriteCache {
   uint64_t nextJob_ = 0;
   int missed_ = 0;
   size_t pictureBytes_ = 0;
+  size_t pictureBudget_;
   int maxSideW_ = kMaxPictureSide, maxSideH_ = kMaxPictureSide;
   std::unordered_map<std::string, Art, NameHash, std::equal_to<>> placeholders_;
   uint64_t frame_ = 0;
