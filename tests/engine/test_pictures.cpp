@@ -131,6 +131,28 @@ TEST_F(PictureFixture, DrawingsAreRasterisedAtTheirDrawnSizeAndCopiedUnscaled) {
   EXPECT_EQ(at(px, 180, 110), 0x000000FFu);
 }
 
+// On a window of twice the pixels, a drawing is made at twice its size once the new size has
+// settled, and drawn unscaled there.
+TEST_F(PictureFixture, AtTwiceThePixelsDrawingsAreMadeTwiceAsLarge) {
+  picture("P/Stripes", {100, 100, 80, 20});
+  shot();
+  SDL_SetWindowSize(SDL_RenderGetWindow(fe.sdlRenderer()), 2560, 1440);
+  for (uint64_t i = 0; i < SpriteCache::kSettleFrames + 2; ++i) shot();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(fe.sdlRenderer(), &w, &h);
+  ASSERT_EQ(w, 2560) << "the window did not grow";
+  EXPECT_EQ(fe.spriteCache()->pictureBytes(), (80u * 20 + 160 * 40) * 4);
+  // The old size goes once it is no longer drawn.
+  for (uint64_t i = 0; i < SpriteCache::kPictureEvictAfterFrames + 2; ++i) rt.step();
+  EXPECT_EQ(fe.spriteCache()->pictureBytes(), 160u * 40 * 4);
+  const Pixels px = shot();
+  ASSERT_EQ(px.width, 2560);
+  // Each stripe 40 pixels wide, its edge columns its own colour.
+  EXPECT_EQ(px.at(200, 1440 - 220), 0xFF0000FFu);
+  EXPECT_EQ(px.at(239, 1440 - 220), 0xFF0000FFu);
+  EXPECT_EQ(px.at(240, 1440 - 220), 0x00FF00FFu);
+}
+
 TEST_F(PictureFixture, PngAndJpegKeepTheirOwnSize) {
   files.solid("P/Photo.jpg", 16, 8, 0x2060C0);
   files.solid("P/Icon.png", 10, 10, 0xC04020);
