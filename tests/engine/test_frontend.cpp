@@ -440,25 +440,29 @@ TEST_F(FrontendFixture, PlaceholdersAtAnySizeOrTintMakeNothingNew) {
   EXPECT_TRUE(isBlack(at(px, {r.x + r.w * 0.75f, r.y + 20})));
 }
 
-// A placeholder in the world mirrored is the mirror image of the one not mirrored.
-TEST_F(FrontendFixture, MirroredPlaceholdersAreMirrorImages) {
+// A placeholder or a picture in the world mirrored is the mirror image of the one not
+// mirrored: the protagonist's figure, which faces right, and a placeholder of the same size.
+TEST_F(FrontendFixture, MirroredSpritesAreMirrorImages) {
   rt.scenes().registerScene("world", [](Scene&) {
     GameObject::create("Camera")->addComponent<Camera>();
-    auto* s = GameObject::create("Figure")->addComponent<ui::SpriteRenderer>();
-    s->sprite = "Enviroment/Player/镜子里的人";
-    s->size = {2, 3};
+    GameObject::create("Figure")->addComponent<ui::SpriteRenderer>()->size = {0.8f, 2.2f};
   });
   rt.scenes().loadNow("world");
   auto* s = rt.scenes().activeScene()->find("Figure")->getComponent<ui::SpriteRenderer>();
-  Pixels plain = shot();
-  s->flipX = true;
-  Pixels mirrored = shot();
-  // The figure spans 144 x 216 pixels around the centre of the screen.
-  int differ = 0;
-  for (int y = 252; y < 468; ++y)
-    for (int x = 568; x < 712; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
-  EXPECT_EQ(differ, 0);
-  EXPECT_NE(plain.rgba, mirrored.rgba);
+  for (const char* sprite : {"Enviroment/Player/镜子里的人", "Enviroment/Player/皮皮"}) {
+    SCOPED_TRACE(sprite);
+    s->sprite = sprite;
+    s->flipX = false;
+    Pixels plain = shot();
+    s->flipX = true;
+    Pixels mirrored = shot();
+    // Around the centre of the screen, and black all round.
+    int differ = 0;
+    for (int y = 0; y < 720; ++y)
+      for (int x = 0; x < 1280; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(plain.rgba, mirrored.rgba);
+  }
 }
 
 // An opaque drawing over the whole screen stands in for the clear and for everything under it.

@@ -1,6 +1,7 @@
 // Pictures through SDL_image, drawn offscreen: drawings rasterised at the size they are drawn
 // and copied unscaled, pictures of their own size, what a missing or broken file becomes, the
-// stand-in while a new size settles, what is freed, and the decoder's own rules.
+// stand-in while a new size settles, what is freed, and the decoder's own rules. (Mirrored
+// pictures are with the mirrored placeholders, in test_frontend.cpp.)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/sdl/DrawList.h"
@@ -189,27 +189,6 @@ TEST_F(PictureFixture, MissingAndBrokenPicturesArePlaceholdersLoggedOnceByName) 
     EXPECT_NEAR(green(inside), c.g * 255, 2);
     EXPECT_NEAR(blue(inside), c.b * 255, 2);
   }
-}
-
-// Mirrored in the world, a picture is its own mirror image.
-TEST_F(PictureFixture, MirroredPicturesInTheWorldAreMirrorImages) {
-  rt.scenes().registerScene("world", [](Scene&) {
-    GameObject::create("Camera")->addComponent<Camera>();
-    auto* s = GameObject::create("Figure")->addComponent<ui::SpriteRenderer>();
-    s->sprite = "P/Stripes";
-    s->size = {4, 1};
-  });
-  rt.scenes().loadNow("world");
-  auto* s = rt.scenes().activeScene()->find("Figure")->getComponent<ui::SpriteRenderer>();
-  Pixels plain = shot();
-  s->flipX = true;
-  Pixels mirrored = shot();
-  // 288 x 72 pixels around the centre of the screen.
-  EXPECT_EQ(plain.at(500, 360), 0xFF0000FFu);
-  int differ = 0;
-  for (int y = 324; y < 396; ++y)
-    for (int x = 496; x < 784; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
-  EXPECT_EQ(differ, 0);
 }
 
 // A picture over the whole screen stands in for the clear and everything under it, though it
