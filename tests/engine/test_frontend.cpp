@@ -26,7 +26,7 @@
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/TextMetrics.h"
-#include "test_ui_support.h"
+#include "test_window_support.h"
 
 namespace {
 
@@ -50,30 +50,13 @@ uint32_t at(const Pixels& px, Vec2 canvas) {
   return px.at(static_cast<int>(canvas.x), static_cast<int>(720 - canvas.y));
 }
 
-struct FrontendFixture : uitest::UiFixture {
-  Frontend fe;
-
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    UiFixture::SetUp();
-    if (!fe.open("test", {.vsync = false, .audio = false, .hidden = true}))
-      GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
-    rt.setRenderer(&fe);
-  }
-
+struct FrontendFixture : uitest::WindowFixture {
   ui::Text* text(GameObject* parent, Rect r, const std::string& s, int size = 32) {
     GameObject* o = box("Text", parent, r);
     auto* t = o->addComponent<ui::Text>();
     t->text = s;
     t->fontSize = size;
     return t;
-  }
-  Pixels shot() {
-    rt.step();
-    auto p = fe.capture();
-    EXPECT_TRUE(p.has_value());
-    return p ? *p : Pixels{};
   }
 };
 

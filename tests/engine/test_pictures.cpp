@@ -21,7 +21,7 @@
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SpriteCache.h"
-#include "test_ui_support.h"
+#include "test_window_support.h"
 
 namespace {
 
@@ -82,30 +82,13 @@ uint8_t red(uint32_t p) { return p >> 24; }
 uint8_t green(uint32_t p) { return (p >> 16) & 0xFF; }
 uint8_t blue(uint32_t p) { return (p >> 8) & 0xFF; }
 
-struct PictureFixture : uitest::UiFixture {
+struct PictureFixture : uitest::WindowFixture {
   PictureFiles files;
-  Frontend fe;
-
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    UiFixture::SetUp();
-    if (!fe.open("test", {.vsync = false, .audio = false, .hidden = true}))
-      GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
-    rt.setRenderer(&fe);
-  }
-  void TearDown() override { rt.setRenderer(nullptr); }
 
   ui::Image* picture(const std::string& sprite, Rect r) {
     auto* img = imageBox(sprite, canvas, r)->getComponent<ui::Image>();
     img->sprite = sprite;
     return img;
-  }
-  Pixels shot() {
-    rt.step();
-    auto p = fe.capture();
-    EXPECT_TRUE(p.has_value());
-    return p ? *p : Pixels{};
   }
   // A canvas point (origin lower-left) of the screen picture.
   static uint32_t at(const Pixels& px, float x, float y) {
