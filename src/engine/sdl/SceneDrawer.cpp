@@ -34,9 +34,8 @@ float quantise(float s) { return std::max(0.125f, std::round(s * 8) / 8); }
 bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
 // Where an edge at output pixel `k` (or a length of `k` output pixels) is placed in logical
-// pixels. The software renderer
-// truncates what it is given, so the edge goes an eighth of a pixel into the pixel (which
-// truncation keeps on it); the others take it as it is.
+// pixels. The software renderer truncates what it is given, so the edge goes an eighth of a
+// pixel into the pixel, which truncation keeps on it; the others take it as it is.
 float pixelEdge(int k, float scale, bool truncates) {
   const float nudge = truncates ? (k >= 0 ? 0.125f : -0.125f) : 0.0f;
   return (k + nudge) / scale;
@@ -58,8 +57,6 @@ void SceneDrawer::snapToPixels(SDL_FRect& dst, int w, int h) const {
   dst.w = pixelEdge(w, outputScaleX_, truncates);
   dst.h = pixelEdge(h, outputScaleY_, truncates);
 }
-
-namespace {}  // namespace
 
 void SceneDrawer::collectWorld(GameObject& o) {
   if (!o.activeInHierarchy()) return;
@@ -353,10 +350,12 @@ bool SceneDrawer::visible(const SDL_FRect& b) const {
 }
 
 PictureLookup SceneDrawer::lookUp(const std::string& sprite, const Affine& m, const Rect& local) {
-  const float w = local.w * m.scaleX() * outputScaleX_;
-  const float h = local.h * m.scaleY() * outputScaleY_;
-  return sprites_.picture(sprite, static_cast<int>(std::lround(std::min(w, 1e6f))),
-                          static_cast<int>(std::lround(std::min(h, 1e6f))));
+  // Whole output pixels, at least one (the cache caps what is too large).
+  auto pixels = [](float v) {
+    return v >= 1 ? static_cast<int>(std::lround(std::min(v, 1e6f))) : 1;
+  };
+  return sprites_.picture(sprite, pixels(local.w * m.scaleX() * outputScaleX_),
+                          pixels(local.h * m.scaleY() * outputScaleY_));
 }
 
 bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH, const Affine& m,

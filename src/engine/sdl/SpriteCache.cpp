@@ -199,6 +199,7 @@ void SpriteCache::collectDecoded() {
     auto it = pictures_.find(std::string_view(sprite));
     if (it == pictures_.end()) continue;
     Source& src = it->second;
+    if (src.failed) continue;  // another size of it could not be decoded
     SDL_Surface* s = r.picture.surface.get();
     SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (!tex) {
