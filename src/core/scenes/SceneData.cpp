@@ -167,7 +167,8 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     d.Skills.push_back(std::move(skill));
   }
   for (pugi::xml_node t : scene.child("Intro").children("Text")) d.IntroTexts.push_back(text(t));
-  if (const float speed = floatAttr(scene.child("OutdoorAttributes"), "Speed", 0, where); speed > 0)
+  if (const float speed = floatAttr(scene.child("OutdoorAttributes"), "Speed", 0, where);
+      speed > 0)
     d.OutdoorSpeed = speed;
   else
     Log::warning(where + ": no usable OutdoorAttributes Speed; the outdoor box slides at " +
