@@ -42,8 +42,12 @@ DecodedPicture decodePicture(const std::filesystem::path& file, int width, int h
   if (vector) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return failure(SDL_GetError());
-    read.reset(IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height)));
+    // Only what looks like a drawing goes to the rasteriser, which keeps a little of what it
+    // cannot make a picture of.
+    const bool drawing = IMG_isSVG(rw);
+    if (drawing) read.reset(IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height)));
     SDL_RWclose(rw);
+    if (!drawing) return failure("not a drawing");
   } else {
     read.reset(IMG_Load(file.c_str()));
   }

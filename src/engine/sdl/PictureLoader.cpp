@@ -1,5 +1,7 @@
 #include "engine/sdl/PictureLoader.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine::sdl {
@@ -49,7 +51,13 @@ void PictureLoader::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     jobReady_.wait(lock, [this] { return stopping_ || !urgent_.empty() || !later_.empty(); });
-    if (stopping_) return;
+    if (stopping_) {
+      lock.unlock();
+      // What SDL keeps for this thread (its last error) goes with it: SDL frees it only for
+      // threads it started itself.
+      SDL_TLSCleanup();
+      return;
+    }
     std::deque<Job>& from = urgent_.empty() ? later_ : urgent_;
     Job job = std::move(from.front());
     from.pop_front();
