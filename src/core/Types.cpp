@@ -5,6 +5,22 @@ namespace game {
 namespace {
 const char* const kYears[] = {"第一学年", "第二学年", "第三学年", "第四学年",
                               "第五学年", "第六学年", "第七学年"};
+const char* const kAttributes[] = {"智商",   "情商", "幸运",   "体质",   "创造力",
+                                   "意志力", "魅力", "记忆力", "想象力", "编程"};
+}  // namespace
+
+std::string attributeName(角色属性名 a) {
+  const int i = static_cast<int>(a);
+  return i >= 0 && i <= static_cast<int>(角色属性名::编程) ? kAttributes[i] : std::to_string(i);
+}
+
+bool parseAttributeName(const std::string& name, 角色属性名& out) {
+  for (int i = 0; i <= static_cast<int>(角色属性名::编程); ++i)
+    if (name == kAttributes[i]) {
+      out = static_cast<角色属性名>(i);
+      return true;
+    }
+  return false;
 }
 
 std::string schoolYearName(SchoolYear y) {

@@ -26,6 +26,9 @@ enum class SchoolYear {
 };
 
 enum class 角色属性名 { 智商 = 0, 情商, 幸运, 体质, 创造力, 意志力, 魅力, 记忆力, 想象力, 编程 };
+// The member name of an attribute, as shown ("智商"); parses one, false when it is not one.
+std::string attributeName(角色属性名 a);
+bool parseAttributeName(const std::string& name, 角色属性名& out);
 
 enum class SkillType { 打游戏 = 0, 音乐, 英语, 美术 };
 

@@ -61,6 +61,8 @@ class Runtime {
   SceneManager& scenes() { return scenes_; }
   Vec2 screenSize() const { return {kScreenWidth, kScreenHeight}; }
   void setRenderer(Renderer* r) { renderer_ = r; }
+  // What draws the frames; null when nothing does (headless runs, tests).
+  Renderer* renderer() const { return renderer_; }
 
   // Bookkeeping used by objects and components.
   void registerComponent(Component* c);

@@ -14,6 +14,13 @@ void ContactList::LoadMailList(const std::vector<std::string>& names) {
   engine::Log::debug("ContactList: the saved contacts' chat scripts come with the chat");
 }
 
+void ContactList::MailListAdd(const std::string& name) {
+  for (const std::string& n : MailListNames)
+    if (n == name) return;
+  MailListNames.push_back(name);
+  engine::Log::info("ContactList: " + name + " added; the chat script comes with the chat");
+}
+
 void ContactList::WeChatMessageDayPass() {
   engine::Log::debug("ContactList: the contacts' chat messages come with the chat");
 }

@@ -26,6 +26,9 @@ class ContactList {
   void LoadOriginMailList();
   // The contacts of a saved game, by name in list order.
   void LoadMailList(const std::vector<std::string>& names);
+  // A new contact: the person's name joins the list once. (With the chat, the contact's chat
+  // script is made and the list sorted.)
+  void MailListAdd(const std::string& name);
   // Each contact's chance of a conversation today.
   void WeChatMessageDayPass();
   void ClearTodayMessages() { MessagesToday.clear(); }

@@ -6,8 +6,11 @@
 #include "core/interface/UIAnimation.h"
 #include "core/run/GameManager.h"
 #include "core/scenes/Authored.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "phone/MailBoxButton.h"
+#include "studies/SelcectCourseSystem.h"
 
 namespace game {
 
@@ -20,7 +23,10 @@ void Click() {
 }  // namespace
 
 void MyComputerPanel::onEnable() {
-  if (auto* anim = gameObject().getComponent<UIAnimation>()) startSequence(anim->ScaleIn(0.2f));
+  const bool brellow =
+      GameManager::Instance && GameManager::Instance->packageFor == PackageFor::ForBrellow;
+  if (youxiheziIcon) youxiheziIcon->setActive(!brellow);
+  if (ComputerBg) scaling_ = startSequence(ComputerBg->ScaleIn(ScaleSeconds));
 }
 
 void MyComputerPanel::OpenComputerPanel() {
@@ -30,15 +36,18 @@ void MyComputerPanel::OpenComputerPanel() {
 
 void MyComputerPanel::CloseComputer() {
   Click();
-  if (auto* anim = gameObject().getComponent<UIAnimation>())
-    anim->StandarScaleOut();  // hides the window at its end
+  stopSequence(scaling_);  // a scale in still under way would hold the scale out back
+  if (ComputerBg)
+    scaling_ = startSequence(ComputerBg->ScaleOut(ScaleSeconds));  // hides the window at its end
   else
     gameObject().setActive(false);
 }
 
 void MyComputerPanel::OpenProgram(const std::string& templateName) {
   Click();
-  Programs.Build(templateName, ExePanel ? ExePanel : &gameObject());
+  engine::GameObject* window =
+      Programs.Build(templateName, ExePanel ? ExePanel.get() : &gameObject());
+  if (window) window->setActive(true);
 }
 
 void MyComputerPanel::OpenXuankeSystem() {
@@ -48,34 +57,108 @@ void MyComputerPanel::OpenXuankeSystem() {
       MessageManager::Instance->ShowMessageImmediate("选课系统现在未开放", MessageColor::Red);
     return;
   }
-  // The course-selection window (the thesis choice in the last year) comes with the studies;
-  // opening the entry is what counts for the desk and the bed.
   const bool lastYear =
       GameManager::Instance && GameManager::Instance->CurrentSchoolYear == GameManager::LastYear;
-  engine::Log::info(lastYear ? "MyComputerPanel: the thesis choice is opened"
-                             : "MyComputerPanel: course selection is opened");
+  if (lastYear) {
+    engine::GameObject* window =
+        Programs.Build(kXuanLunWenPanel, ExePanel ? ExePanel.get() : &gameObject());
+    if (window) window->setActive(true);
+  } else if (XuankeSystem) {
+    XuankeSystem->setActive(true);  // it scales itself in
+  } else {
+    engine::Log::warning("MyComputerPanel: no course-selection window");
+  }
   IsSelectCourSystemActive = false;
+}
+
+void MyComputerPanel::OpenTamselPanel() {
+  Click();
+  if (!游戏盒Panel) return;
+  if (auto* anim = 游戏盒Panel->getComponent<UIAnimation>()) {
+    游戏盒Panel->setActive(true);
+    startSequence(anim->ScaleIn(ScaleSeconds));
+  }
+}
+
+void MyComputerPanel::CloseTamselPanel() {
+  Click();
+  if (!游戏盒Panel) return;
+  if (auto* anim = 游戏盒Panel->getComponent<UIAnimation>())
+    startSequence(anim->ScaleOut(ScaleSeconds));  // hides the page at its end
+}
+
+void MyComputerPanel::OpenTamselurl() {
+  if (!engine::Application::openURL(TamselUrl))
+    engine::Log::warning("MyComputerPanel: the game box's page could not be opened");
 }
 
 engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   namespace w = widgets;
+  using engine::GameObject;
   const Authored& a = Authored::get("MyComputerPanel");
-  engine::GameObject* root = w::rect("MyComputerPanel", parent, {0, 0},
-                                     {a.getFloat("Width", 900), a.getFloat("Height", 560)});
+  GameObject* root = w::rect("MyComputerPanel", parent, {0, 0},
+                             {a.getFloat("Width", 900), a.getFloat("Height", 560)});
   w::box(root, a.getColor("Background", {0.12f, 0.16f, 0.22f, 0.97f}));
-  root->addComponent<UIAnimation>();
+  auto* anim = root->addComponent<UIAnimation>();
   auto* panel = root->addComponent<MyComputerPanel>();
+  panel->ComputerBg = anim;
+  panel->TamselUrl = a.getString("TamselUrl", "");
   engine::Handle<MyComputerPanel> h(panel);
-  w::label("Title", root, {0, 230}, {800, 60}, a.getText("TitleText"), 32);
-  w::button("XuankeButton", root, {0, 40}, {320, 90}, a.getText("XuankeText"),
-            a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1}), [h] {
-              if (h) h->OpenXuankeSystem();
-            });
-  w::button("CloseButton", root, {360, 230}, {120, 60}, a.getText("CloseText"),
+  const float top = a.getFloat("Height", 560) * 0.5f;
+
+  GameObject* bar = w::rect("TitleBar", root, {0, top - 28}, {a.getFloat("Width", 900), 56});
+  w::box(bar, a.getColor("TitleBarColor", {0.08f, 0.1f, 0.14f, 1}));
+  w::label("Title", bar, {0, 0}, {600, 56}, a.getText("TitleText"), 30);
+  w::button("CloseButton", bar, {380, 0}, {120, 46}, a.getText("CloseText"),
             a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
               if (h) h->CloseComputer();
             });
-  // The program windows open over the window's own buttons.
+
+  // The program buttons, four to a row.
+  const engine::Color color = a.getColor("ButtonColor", {0.25f, 0.5f, 0.8f, 1});
+  const engine::Vec2 size{a.getFloat("ProgramWidth", 170), a.getFloat("ProgramHeight", 110)};
+  const float dx = a.getFloat("ProgramSpacingX", 200), dy = a.getFloat("ProgramSpacingY", 150);
+  const float x0 = -1.5f * dx, y0 = a.getFloat("ProgramY", 110);
+  int slot = 0;
+  const auto nextPlace = [&] {
+    const engine::Vec2 pos{x0 + dx * static_cast<float>(slot % 4),
+                           y0 - dy * static_cast<float>(slot / 4)};
+    ++slot;
+    return pos;
+  };
+  const auto program = [&](const char* name, const char* captionKey,
+                           void (MyComputerPanel::*op)()) {
+    return &w::button(name, root, nextPlace(), size, a.getText(captionKey), color, [h, op] {
+              if (h) (h.get()->*op)();
+            })->gameObject();
+  };
+  program("XuankeButton", "XuankeText", &MyComputerPanel::OpenXuankeSystem);
+  // The mail box's button carries the mark of unread mail.
+  buildMailBoxButton(root, nextPlace(), size, color, [h] {
+    if (h) h->OpenMailBox();
+  });
+  program("TaobaoButton", "TaobaoText", &MyComputerPanel::OpenTaobao);
+  program("LibraryButton", "LibraryText", &MyComputerPanel::OpenLibrarySystem);
+  program("LOLButton", "LOLText", &MyComputerPanel::OpenLOL);
+  program("VerivButton", "VerivText", &MyComputerPanel::OpenVeriv);
+  panel->youxiheziIcon = program("youxiheziIcon", "GameBoxText", &MyComputerPanel::OpenTamselPanel);
+
+  // The game-box page, then course selection, then the program windows over them all.
+  GameObject* box = w::fullScreen("游戏盒Panel", root);
+  w::box(box, a.getColor("GameBoxColor", {0.16f, 0.2f, 0.3f, 1}));
+  box->addComponent<UIAnimation>();
+  w::label("Title", box, {0, 150}, {700, 60}, a.getText("GameBoxTitle"), 32);
+  w::button("OpenTamselurl", box, {-110, -120}, {200, 64}, a.getText("GameBoxLinkText"), color,
+            [h] {
+              if (h) h->OpenTamselurl();
+            });
+  w::button("CloseTamselPanel", box, {110, -120}, {200, 64}, a.getText("CloseText"),
+            a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
+              if (h) h->CloseTamselPanel();
+            });
+  box->setActive(false);
+  panel->游戏盒Panel = box;
+  panel->XuankeSystem = buildSelcectCourseSystem(root);
   panel->ExePanel = w::fullScreen("ExePanel", root);
   root->setActive(false);
   return root;

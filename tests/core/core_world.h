@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "characters/DialogueManager.h"
+#include "characters/SpeechBox.h"
 #include "core/calendar/Timer.h"
 #include "core/interface/MessageManager.h"
 #include "core/interface/MessageText.h"
@@ -61,7 +62,9 @@ class CoreWorld : public ::testing::Test {
     GameObject* sound = GameObject::create("SoundManager");
     sounds = sound->addComponent<SoundManager>();
     sounds->Sound_Source = sound->addComponent<engine::AudioSource>();
-    rt.step();  // every manager starts
+    rt.step();  // every manager starts; the new game says its first-day line
+    for (const auto& child : messages->gameObject().children()) child->destroy();
+    rt.step();
     engine::NullAudioBackend::instance().clearRecord();
   }
 
@@ -87,6 +90,19 @@ class CoreWorld : public ::testing::Test {
     rt.step();
     rt.input().pointerUp(at);
     rt.step();
+  }
+
+  // The speech boxes on the message layer.
+  int speechBoxes() const {
+    return static_cast<int>(messages->gameObject().getComponentsInChildren<SpeechBox>(true).size());
+  }
+  // Clicks, a second apart, until no speech box is left on the message layer.
+  void clickThroughSpeech(int most = 30) {
+    for (int i = 0; i < most && speechBoxes() > 0; ++i) {
+      stepSeconds(1);
+      click();
+      stepSeconds(0.3f);  // a last sentence's box scales out and goes
+    }
   }
 
   // The floating notices on the message layer, as (text, colour).

@@ -176,6 +176,13 @@ class RunWorld : public ::testing::Test {
                     SchoolYear year = SchoolYear::第一学年) {
     build(world, {}, year);
     stepSeconds(0.6f);
+    clearMessageLayer();  // the first-day line
+  }
+
+  // Takes away whatever shows on the message layer (speech, notices, pop-ups).
+  void clearMessageLayer() {
+    for (const auto& child : messages->gameObject().children()) child->destroy();
+    rt.step();
   }
 
   // Opens the course-selection entry so the desk and the bed stop refusing.

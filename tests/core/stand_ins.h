@@ -1,6 +1,7 @@
 #pragma once
-// Records that tests put into the stand-ins of services built later (the characters, the place
-// events, the studies), so that the core's questions to them have answers.
+// Records that tests put into the services the core asks (the stand-ins of the characters and
+// the place events, and the studies), so that the core's questions to them have answers.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,21 @@ inline Character personAt(const std::string& name, const std::string& place) {
 inline PlaceEvent eventsOnToday(const std::string& place, const std::vector<std::string>& names) {
   PlaceEvent p;
   p.PlaceName = place;
-  for (const std::string& n : names) p.CurrentActiveEvent.push_back({n});
+  for (const std::string& n : names) {
+    EventInfo e;
+    e.EventName = n;
+    p.CurrentActiveEvent.push_back(e);
+  }
   p.EventInfoList = p.CurrentActiveEvent;
   return p;
 }
 
-inline Subject subjectAt(const std::string& name, float mastery) {
-  Subject s;
-  s.SubjectName = name;
-  s.MasteryLevel = mastery;
+// A subject (an elective with SubjectType 选修课) of the given mastery.
+template <class S = Subject>
+std::shared_ptr<S> subjectAt(const std::string& name, float mastery) {
+  auto s = std::make_shared<S>();
+  s->SubjectName = name;
+  s->MasteryLevel = mastery;
   return s;
 }
 

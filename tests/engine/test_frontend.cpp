@@ -26,6 +26,8 @@
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/TextMetrics.h"
+#include "support/TempDataFolder.h"
+#include "test_ui_support.h"
 #include "test_window_support.h"
 
 namespace {
@@ -490,13 +492,16 @@ TEST(RendererChoice, RealWindowsChooseTheirRenderer) {
   GTEST_SKIP() << "not under the sanitizers";
 #endif
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-  const auto dir = std::filesystem::temp_directory_path() / "campus_renderer_choice";
-  std::filesystem::remove_all(dir);
+  // A folder of this run's own: other test runs on the machine may be choosing at the same time.
+  const testing_support::TempDataFolder scratch(false);
+  const std::filesystem::path& dir = scratch.path();
   std::filesystem::create_directories(dir / "none");
   std::filesystem::create_directories(dir / "card");
   std::ofstream(dir / "card" / "renderD128");
   const std::string displayFile = (dir / "display").string();
-  const std::string cmd = "Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>'" +
+  // -noreset: the server would otherwise reset each time its last window closes, and the next
+  // case's window could find it in the middle of that.
+  const std::string cmd = "Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>'" +
                           displayFile + "' >/dev/null 2>&1 & echo $!";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);

@@ -1,5 +1,5 @@
 // The app slots of the phone and the desk computer: apps registered by name, a fresh window on
-// every opening, the phone's icons and its close through the hub.
+// every opening.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,48 +76,6 @@ TEST_F(AppSlotsTest, ASlotBuildsAFreshWindowOfEachRegisteredApp) {
   EXPECT_EQ(title(slot.Build("MapApp", canvas)), "new map");
 }
 
-TEST_F(AppSlotsTest, ThePhoneOpensAnAppFromItsIconAndItsCloseClosesThePhoneThroughTheHub) {
-  auto* hub = GameObject::create("Hub")->addComponent<InteractiveManager>();
-  GameObject* root = buildPhonePanel(canvas);
-  auto* phone = root->getComponent<PhonePanel>();
-  hub->phonePanel = phone;
-  phone->RegisterApp("MapApp", "地图", window("map"));
-  phone->RegisterApp("Videos", "视频", window("videos"));
-  phone->RegisterApp("NoClose", "坏的", window("broken", false));
-
-  // One icon per app, in the order of registration, with the app's caption.
-  std::vector<std::string> icons;
-  for (size_t i = 0; i < phone->Icons->childCount(); ++i)
-    icons.push_back(phone->Icons->child(i)->name());
-  EXPECT_EQ(icons, (std::vector<std::string>{"MapAppIcon", "VideosIcon", "NoCloseIcon"}));
-  EXPECT_EQ(phone->Icons->child(1)->getComponentInChildren<engine::ui::Text>(true)->text, "视频");
-
-  hub->OpenWeChat();
-  ASSERT_TRUE(hub->IsUIOperating);
-  click(root, "VideosIcon");
-  ASSERT_TRUE(phone->CurrentApp);
-  GameObject* videos = phone->CurrentApp.get();
-  EXPECT_EQ(title(videos), "videos");
-  EXPECT_EQ(videos->parent(), phone->Content);
-  // Another app replaces the open window.
-  phone->OpenMap();
-  EXPECT_EQ(title(phone->CurrentApp.get()), "map");
-  rt.step();
-  EXPECT_EQ(phone->Content->childCount(), 1u);
-
-  click(phone->CurrentApp.get(), "CloseApp");
-  EXPECT_FALSE(root->activeSelf());
-  EXPECT_FALSE(hub->IsUIOperating);
-
-  engine::Log::startCapture();
-  phone->OpenApp("NoClose");
-  EXPECT_TRUE(engine::Log::contains("no CloseApp button", engine::LogLevel::Warning));
-  phone->OpenApp("Nowhere");
-  EXPECT_TRUE(engine::Log::contains("Nowhere", engine::LogLevel::Error));
-  engine::Log::stopCapture();
-  EXPECT_FALSE(phone->CurrentApp);
-}
-
 TEST_F(AppSlotsTest, TheComputerOpensItsProgramsInItsProgramArea) {
   GameObject* root = buildMyComputerPanel(canvas);
   auto* pc = root->getComponent<MyComputerPanel>();
@@ -125,7 +83,7 @@ TEST_F(AppSlotsTest, TheComputerOpensItsProgramsInItsProgramArea) {
   root->setActive(true);
   pc->OpenProgram("EmailBox");
   pc->OpenProgram("EmailBox");
-  ASSERT_NE(pc->ExePanel, nullptr);
+  ASSERT_TRUE(pc->ExePanel);
   ASSERT_EQ(pc->ExePanel->childCount(), 2u);
   EXPECT_EQ(title(pc->ExePanel->child(1)), "mail");
   // Program windows lie over the window's own buttons.

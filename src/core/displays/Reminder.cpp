@@ -92,6 +92,7 @@ engine::GameObject* buildReminder(engine::GameObject* parent, ReminderType type)
     io->transform().sizeDelta = {num("IconWidth", 96), num("IconHeight", 96)};
     io->transform().anchoredPosition = {0, num("IconY", 110)};
     icon = io->addComponent<engine::ui::Image>();
+    icon->placeholderName = false;  // its caption says what it is
   }
   auto* r = root->addComponent<Reminder>();
   r->reminderType = type;

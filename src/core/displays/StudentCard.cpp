@@ -67,7 +67,8 @@ engine::Sequence StudentCard::RunShowOut() {
 }
 
 engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,
-                                          const std::string& protagonistName) {
+                                          const std::string& protagonistName,
+                                          const std::vector<StudentCardPage>& pages) {
   namespace w = widgets;
   using engine::GameObject;
   const Authored& a = Authored::get("StudentCard");
@@ -85,20 +86,45 @@ engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,
 
   w::label("CardTitle", card, {0, top - 40}, {size.x, 56}, a.getText("Title"), 34,
            engine::ui::TextAnchor::MiddleCenter, ink);
+  // The first page holds the protagonist; the pages given join it behind tabs.
+  GameObject* first = w::fullScreen("BasicPage", card);
+  std::vector<engine::Handle<GameObject>> shownPages{first};
+  const engine::Vec2 pageSize{size.x, size.y - a.getFloat("PageTop", 90)};
+  for (const StudentCardPage& page : pages)
+    if (GameObject* p = page.Builder ? page.Builder(card, pageSize) : nullptr) {
+      p->transform().anchoredPosition = {0, -a.getFloat("PageTop", 90) * 0.5f + 10};
+      p->setActive(false);
+      shownPages.push_back(p);
+    }
+  if (shownPages.size() > 1) {
+    const float tabWidth = a.getFloat("TabWidth", 120);
+    for (size_t i = 0; i < shownPages.size(); ++i) {
+      const std::string caption = i == 0 ? a.getText("BasicPageTab") : pages[i - 1].Caption;
+      w::button(
+          "Tab" + std::to_string(i), card,
+          {left + 20 + tabWidth * (static_cast<float>(i) + 0.5f), top - 40}, {tabWidth - 8, 44},
+          caption, a.getColor("TabColor", {0.2f, 0.4f, 0.65f, 1}),
+          [shownPages, i] {
+            for (size_t k = 0; k < shownPages.size(); ++k)
+              if (shownPages[k]) shownPages[k]->setActive(k == i);
+          },
+          20);
+    }
+  }
   // Left column: who and which year.
   const float column = a.getFloat("InfoWidth", 240);
-  w::label("Name", card, {left + 30 + column * 0.5f, top - 120}, {column, 44}, protagonistName, 30,
+  w::label("Name", first, {left + 30 + column * 0.5f, top - 120}, {column, 44}, protagonistName, 30,
            engine::ui::TextAnchor::MiddleLeft, ink);
-  GameObject* info = buildBaseInfo(card);
+  GameObject* info = buildBaseInfo(first);
   info->transform().anchoredPosition = {left + 30 + column * 0.5f, top - 200};
   // Middle: the attributes with the mood penalty.
-  GameObject* attributes = buildAttributePanel(card);
+  GameObject* attributes = buildAttributePanel(first);
   attributes->transform().anchoredPosition = {a.getFloat("AttributesX", -20), -10};
   // Right: the skills.
   const float skillsX = a.getFloat("SkillsX", 330);
-  w::label("SkillsTitle", card, {skillsX, top - 110}, {200, 40}, a.getText("SkillsTitle"), 26,
+  w::label("SkillsTitle", first, {skillsX, top - 110}, {200, 40}, a.getText("SkillsTitle"), 26,
            engine::ui::TextAnchor::MiddleCenter, ink);
-  GameObject* skills = buildSkillsDisplay(card, a.getInt("SkillRows", 4));
+  GameObject* skills = buildSkillsDisplay(first, a.getInt("SkillRows", 4));
   skills->transform().anchoredPosition = {skillsX, -40};
 
   engine::ui::Button* putBack =

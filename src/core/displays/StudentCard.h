@@ -2,7 +2,9 @@
 // The student card: a card that slides onto the screen when it is opened, showing the
 // protagonist's year, attributes and skills, with a put-back button that fades in once the
 // card has arrived.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -43,11 +45,20 @@ class StudentCard : public engine::Component {
   engine::SequenceHandle running_;
 };
 
+// A page of the card other subsystems give it: the caption of its tab, and its builder, which
+// gets the card and the size of the card's page area.
+struct StudentCardPage {
+  std::string Caption;
+  std::function<engine::GameObject*(engine::GameObject*, engine::Vec2)> Builder;
+};
+
 // The panel "StudentCardPanel" (hidden) under `parent`: a backdrop that keeps taps off the
-// interface beneath, and the card "StudentPanel" with the protagonist's name, the year label,
-// the attribute panel, the skill list and the put-back button "PutBack" (the hub's
-// CloseStudentCardPanel). Returns the root, which carries the StudentCard.
+// interface beneath, and the card "StudentPanel" with its first page (the protagonist's name,
+// the year label, the attribute panel, the skill list), one tab per page when other pages are
+// given, and the put-back button "PutBack" (the hub's CloseStudentCardPanel). Returns the root,
+// which carries the StudentCard.
 engine::GameObject* buildStudentCardPanel(engine::GameObject* parent,
-                                          const std::string& protagonistName);
+                                          const std::string& protagonistName,
+                                          const std::vector<StudentCardPage>& pages = {});
 
 }  // namespace game

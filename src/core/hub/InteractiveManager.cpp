@@ -4,6 +4,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "characters/Character.h"
 #include "core/calendar/BlackCover.h"
 #include "core/displays/StudentCard.h"
 #include "core/hub/InteractiveSaver.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
+#include "platform/AdsBox.h"
 #include "studies/ThesisDefense.h"
 
 namespace game {
@@ -121,14 +123,21 @@ void InteractiveManager::RouteTap() {
   const engine::Vec2 world = cam->screenToWorld(engine::Input::mousePosition());
   if (Player::Instance) Player::Instance->WalkTo(world.x);
   if (!CheckKickCollider(world) || timeLimit >= LabelLockSeconds) return;
+  // One tap starts one conversation: of overlapping labels only the first is served.
+  bool labelServed = false;
   for (const engine::Handle<engine::Collider2D>& hit : CheckAllCollider(world)) {
     if (!hit) continue;  // gone while an earlier hit was served
     // A label, the desk, the bed or the office door, while the protagonist stands at it.
     TalkingArea* thing = hit->gameObject().getComponent<TalkingArea>();
     if (!thing || !thing->GetIsActive()) continue;
+    const bool label = thing->LocksTapsAfterServing();
+    if (label && labelServed) continue;
     StopPlayer();
     thing->Serve();
-    if (thing->LocksTapsAfterServing()) timeLimit = 1;
+    if (label) {
+      labelServed = true;
+      timeLimit = 1;
+    }
   }
 }
 
@@ -362,8 +371,13 @@ void InteractiveManager::SlideStudentCardOut() {
 }
 
 void InteractiveManager::OpenAdsPanel(int adsBoxType) {
-  // The offer itself is filled by the ad box when advertising comes.
-  engine::Log::info("InteractiveManager: the ad box offers type " + std::to_string(adsBoxType));
+  if (adsBoxType < static_cast<int>(AdsBoxType::行动力) ||
+      adsBoxType > static_cast<int>(AdsBoxType::现金)) {
+    engine::Log::warning("SomethingWrong: no ad offer of type " + std::to_string(adsBoxType));
+    return;
+  }
+  if (AdsBox* box = AdsPanel ? AdsPanel->getComponent<AdsBox>() : nullptr)
+    box->SetAdsBox(static_cast<AdsBoxType>(adsBoxType));
   Open(kAds);
 }
 
@@ -510,7 +524,7 @@ void InteractiveManager::初始化() {
   WeChatMessageDayPass();
   SelectTodayVideo();
   library.篮球赛胜率 = LibraryRecord::Starting篮球赛胜率;
-  LoadCosmetic();
+  LoadCosmetic(MakeUp::Start::NewGame);
 }
 
 bool InteractiveManager::SaveDate() {
@@ -518,34 +532,55 @@ bool InteractiveManager::SaveDate() {
   record.MailistName = contacts.MailListNames;
   record.RecieveMailFirstSentenceList = contacts.ReceivedMessagesFirstSentence;
   record.CharacterThatHaveCompress = contacts.CharacterThatHaveCompress;
+  record.VideoList = videos.VideoList;
+  record.displayvideoList = videos.displayVideoList;
   record.篮球赛胜率 = library.篮球赛胜率;
   record.CurrentWinRate = rankedGame.WinRate;
   record.CurrentWinPoint = rankedGame.WinPoint;
+  record.MyCosmetics = makeUp.MyCosmetics;
   return engine::SaveFile::write(engine::Files::persistentPath() + kSaveFile, record);
 }
 
 void InteractiveManager::LoadGame() {
+  TakeOverSavedRecord();
+  videos.EnsureCatalogueAfterLoad();
+}
+
+void InteractiveManager::TakeOverSavedRecord() {
   const std::string path = engine::Files::persistentPath() + kSaveFile;
-  if (!engine::Files::exists(path)) return;
+  // The make-up catalogue is content, not saved state: without it the items that goods and
+  // bonds hand out later would be lost, so it is read even when the record is not.
+  if (!engine::Files::exists(path)) {
+    LoadCosmetic(MakeUp::Start::Load);
+    return;
+  }
   std::optional<InteractiveManagerDateSaver> record =
       engine::SaveFile::read<InteractiveManagerDateSaver>(path);
   if (!record) {
     engine::Log::warning(
         "InteractiveManager: the saved hub could not be read; the starting "
         "values stay");
+    LoadCosmetic(MakeUp::Start::Load);
     return;
   }
   LoadMailList(record->MailistName);
   contacts.ReceivedMessagesFirstSentence = record->RecieveMailFirstSentenceList;
   contacts.CharacterThatHaveCompress = record->CharacterThatHaveCompress;
+  videos.VideoList = record->VideoList;
+  videos.displayVideoList = record->displayvideoList;
   library.篮球赛胜率 = record->篮球赛胜率;
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;
+  makeUp.MyCosmetics = record->MyCosmetics;
   SetLOLRank_WinPointList();
   DeterminLolRank();
   WeChatMessageDayPass();
   SentProjectIncomeMessageByLoad();
-  LoadCosmetic();
+  LoadCosmetic(MakeUp::Start::Load);
+}
+
+void InteractiveManager::MailListAdd(const Character& character) {
+  contacts.MailListAdd(character.GetCharacterName());
 }
 
 // ---- setting documents ------------------------------------------------------------------------

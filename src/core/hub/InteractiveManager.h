@@ -39,6 +39,7 @@ class GameObject;
 
 namespace game {
 
+struct Character;
 class MyBedPanel;
 class PhonePanel;
 
@@ -156,7 +157,8 @@ class InteractiveManager : public engine::Component {
   void 初始化();
   // Writes the record, replacing the file; false (logged) when it could not be written.
   bool SaveDate();
-  // Takes the saved record over when the file exists and reads back whole.
+  // Takes the saved record over when the file exists and reads back whole. A load that
+  // brought no video catalogue reads it anew (VideoCatalogue::EnsureCatalogueAfterLoad).
   void LoadGame();
   // Grants the goods unlocked by rewarded videos and not yet owned.
   void CheckGift() { goods.CheckGift(); }
@@ -164,6 +166,8 @@ class InteractiveManager : public engine::Component {
   // ---- the other subsystems' operations on the state kept here ---------------------------
   void LoadOriginMailList() { contacts.LoadOriginMailList(); }
   void LoadMailList(const std::vector<std::string>& names) { contacts.LoadMailList(names); }
+  // A person who has become a friend joins the contacts.
+  void MailListAdd(const Character& character);
   void WeChatMessageDayPass() { contacts.WeChatMessageDayPass(); }
   void SendEmail(const OriginEmail& email) { mailBox.SendEmail(email); }
   void ClearMyEmailBox() { mailBox.ClearMyEmailBox(); }
@@ -177,7 +181,7 @@ class InteractiveManager : public engine::Component {
   void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(); }
   void SentProjectIncomeMessageVocation() { codingProjects.SentProjectIncomeMessageVocation(); }
   void 胜率提高AndDontTalk(int value) { library.胜率提高AndDontTalk(value); }
-  void LoadCosmetic() { makeUp.LoadCosmetic(); }
+  void LoadCosmetic(MakeUp::Start start) { makeUp.LoadCosmetic(start); }
   void BuyCosmetic(const std::string& name) { makeUp.BuyCosmetic(name); }
 
   // The lines of the new school year's start, by world and by whether it is the last year.
@@ -208,6 +212,8 @@ class InteractiveManager : public engine::Component {
   void ShowPhone();
   void ClosePhone();
   void SlideStudentCardOut();
+
+  void TakeOverSavedRecord();
 
   // Taps on the world, when nothing holds them back.
   void RouteTap();

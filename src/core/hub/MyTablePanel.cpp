@@ -7,6 +7,7 @@
 #include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "phone/EmailPanel.h"
 #include "phone/MyComputerPanel.h"
 
 namespace game {
@@ -61,6 +62,8 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
 
   engine::GameObject* computer = buildMyComputerPanel(root);
   engine::Handle<MyComputerPanel> pc(computer->getComponent<MyComputerPanel>());
+  // The computer's programs, each registered by its own subsystem.
+  registerEmailBox(*pc);
   engine::GameObject* screen = buildReminder(root, ReminderType::Computer);
   screen->setName("Computer");
   screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),

@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace game {
@@ -56,6 +58,36 @@ void MyCourseTaskBar::ClearItem() {
   }
   items.clear();
   HeightForRows(0);
+}
+
+MyCourseTaskBar* buildTaskBarList(const std::string& name, engine::GameObject* parent,
+                                  engine::Vec2 pos, engine::Vec2 size, float itemHeight,
+                                  float spacing) {
+  using engine::GameObject;
+  GameObject* root = GameObject::createUi(name, parent);
+  root->transform().anchoredPosition = pos;
+  root->transform().sizeDelta = size;
+  root->addComponent<engine::ui::RectMask2D>();
+  GameObject* content = GameObject::createUi("Content", root);
+  engine::Transform& t = content->transform();
+  t.anchorMin = {0, 1};
+  t.anchorMax = {1, 1};
+  t.pivot = {0.5f, 1};
+  t.anchoredPosition = {0, 0};
+  t.sizeDelta = {0, 0};
+  auto* group = content->addComponent<engine::ui::VerticalLayoutGroup>();
+  group->spacing = spacing;
+  group->childForceExpandWidth = false;
+  group->childForceExpandHeight = false;
+  group->childAlignment = engine::ui::TextAnchor::UpperCenter;
+  auto* scroll = root->addComponent<engine::ui::ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  auto* list = root->addComponent<MyCourseTaskBar>();
+  list->contentRectTra = content;
+  list->group = group;
+  list->itemHeight = itemHeight;
+  return list;
 }
 
 }  // namespace game

@@ -4,10 +4,12 @@
 // Two height rules are kept as the lists rely on them: after adding, the measured heights of
 // all children and the top padding; after removing, the nominal row height per remaining row
 // and both paddings.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -38,5 +40,12 @@ class MyCourseTaskBar : public engine::Component {
   void SetContentHeight(float h);
   void HeightForRows(size_t rows);
 };
+
+// A scrolling list under `parent`: a clipping viewport of `size` centred at `pos`, its content
+// column of rows `spacing` apart (anchored at the top, as wide as the view) and the list on
+// the root. Returns the list.
+MyCourseTaskBar* buildTaskBarList(const std::string& name, engine::GameObject* parent,
+                                  engine::Vec2 pos, engine::Vec2 size, float itemHeight,
+                                  float spacing);
 
 }  // namespace game

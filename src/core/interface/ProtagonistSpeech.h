@@ -7,21 +7,10 @@
 
 namespace game::speech {
 
-namespace detail {
-template <class D>
-void SayPlain(D* dm, const std::string& text) {
-  // The plain form leaves the pending gains waiting; a speech service without it shows them.
-  if constexpr (requires { dm->SayMyWord(text); })
-    dm->SayMyWord(text);
-  else
-    dm->SayMyWordAndShowGain(text);
-}
-}  // namespace detail
-
-// The protagonist's line alone.
+// The protagonist's line alone; the pending gains keep waiting.
 inline void SayMyWord(const std::string& text) {
   if (DialogueManager* dm = DialogueManager::Instance.get())
-    detail::SayPlain(dm, text);
+    dm->SayMyWord(text);
   else
     engine::Log::warning("no speech service for the line \"" + text + "\"");
 }

@@ -168,6 +168,17 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node) {
     }
     d.Groups.push_back(std::move(group));
   }
+  for (pugi::xml_node b : node.children("Board")) {
+    BoardData board;
+    const std::string type = b.attribute("Type").as_string("TeachingBuilding");
+    if (!parseBlackBroadType(type, board.Type))
+      engine::Log::warning(where + ": unknown board Type \"" + type +
+                           "\", taken as TeachingBuilding");
+    board.BuildingName = b.attribute("BuildingName").value();
+    board.Text = b.attribute("Text").value();
+    board.Position = {floatAttr(b, "X", 0, where), floatAttr(b, "Y", 0, where)};
+    d.Boards.push_back(std::move(board));
+  }
   return d;
 }
 
@@ -195,6 +206,18 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
     attachMyBed(bed);
   }
 
+  for (const BoardData& b : data.Boards) {
+    GameObject* o = GameObject::create("BlackBroad", root);
+    o->transform().localPosition = {b.Position.x, b.Position.y, 0};
+    auto* tm = o->addComponent<engine::ui::TextMesh>();
+    tm->text = b.Text;
+    tm->sortingOrder = 10;
+    auto* board = o->addComponent<BlackBroad>();
+    board->blackBroadType = b.Type;
+    board->BuildingName = b.BuildingName;
+    board->text = tm;
+  }
+
   GameObject* labels = GameObject::create("Labels", root);
   for (const LabelData& l : data.Labels) {
     GameObject* o = areaObject(labels, l.Name.c_str(), {l.Position, l.TriggerSize}, true);
@@ -204,9 +227,7 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
     auto* tm = name->addComponent<engine::ui::TextMesh>();
     tm->text = l.Text;
     tm->sortingOrder = 10;
-    auto* label = o->addComponent<NpcLabel>();
-    label->labelType = l.Kind;
-    label->CharacterName = l.Name;
+    attachNpcLabel(o, l);
   }
 
   auto* scene = root->addComponent<GameScenes>();

@@ -28,9 +28,12 @@
 //              Text="书架"                   the name shown above it (default: Name)
 //              X="1" Y="0"                  world position
 //              Width="1.5" Height="2">      trigger area
-//         <Options> … </Options>            the option list, kept as raw XML
+//         <Options> <Option …/> … </Options>  the option list (shape in characters/OptionInfo.h)
 //       </Label>
 //     </Group>
+//     <Board Type="TeachingBuilding"         TeachingBuilding | Academy: a lecture board
+//            BuildingName="" Text=""         the academy it reads; its text until then
+//            X="0" Y="1"/>                   world position
 //   </Place>
 //
 // A label may belong to several groups: a later <Label> with a name already declared in the
@@ -44,6 +47,7 @@
 
 #include "core/Types.h"
 #include "engine/Math.h"
+#include "studies/BlackBroad.h"
 
 namespace engine {
 class GameObject;
@@ -89,6 +93,14 @@ struct LabelGroupData {
   std::vector<std::string> LabelNames;
 };
 
+// A lecture board standing in the place.
+struct BoardData {
+  BlackBroadType Type = BlackBroadType::TeachingBuilding;
+  std::string BuildingName;
+  std::string Text;  // what an academy's board shows until it has a lecture
+  engine::Vec2 Position;
+};
+
 struct PlaceData {
   std::string PlaceName;
   bool IsCameraFix = false;
@@ -103,6 +115,7 @@ struct PlaceData {
   std::optional<AreaData> LeftWall, RightWall, Desk, Bed;
   std::vector<LabelData> Labels;  // each label once, in order of first declaration
   std::vector<LabelGroupData> Groups;
+  std::vector<BoardData> Boards;
 
   const LabelData* findLabel(const std::string& name) const;
 };
@@ -118,8 +131,8 @@ std::optional<PlaceData> parsePlace(pugi::xml_node node);
 // Makes the place's world objects under `holder`: a root named after the place carrying its
 // GameScenes (with the display rules wired to the label objects), the backdrop, the walls
 // "LeftWall"/"RightWall", the desk "MyTable" and bed "MyBed" trigger areas, and one object per
-// label with its trigger area and a name in the world ("Name" child). The rules are not applied
-// here; showing the place does that. Returns the root.
+// label with its trigger area, a name in the world ("Name" child) and its clickable label. The
+// rules are not applied here; showing the place does that. Returns the root.
 engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data);
 
 }  // namespace game

@@ -263,6 +263,9 @@ engine::Sequence GameManager::RunNewGame() {
   if (auto* s = Need(SubjectManager::Instance, "studies service", "the subjects")) s->初始化();
   if (Timer* t = Need(Timer::Instance, "timer", "the calendar")) t->SetActionPointAtBegginning(1);
   if (auto* h = Need(InteractiveManager::Instance, "hub", "the hub's set-up")) h->初始化();
+  // The starting bonds change what the steps above have just set (the permanent bonus, the
+  // win rates, the make-up), so they apply once those are in place.
+  if (auto* c = CharacterManager::Instance.get()) c->ApplyOriginFetters();
   if (auto* a = Need(AchivementSystem::Instance, "achievement registry", "the achievements"))
     a->初始化();
   GlobalMemery::GameBeggin();

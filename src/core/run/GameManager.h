@@ -15,6 +15,7 @@
 #include "engine/Instance.h"
 #include "engine/Sequence.h"
 #include "engine/Signal.h"
+#include "platform/WorldAdverts.h"
 #include "studies/OfficeManager.h"
 
 namespace engine {
@@ -96,6 +97,10 @@ class GameManager : public engine::Component {
   void ReturnToMain();
   // The advertising counter back to three for the school year.
   void ResetAdsTime() { AdsHasShow = AdsPerSchoolYear; }
+  // The daily rewarded video, its reward, and the shop's advertisement button.
+  void ShowVideo() { WorldAdverts::ShowVideo(); }
+  void VideoComplete() { WorldAdverts::VideoComplete(*this); }
+  void ShowGetGoodsVideo() { WorldAdverts::ShowGetGoodsVideo(); }
 
   // The first-day line of a world.
   static const char* FirstDayLine(MainCharacterName world);

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/ADManager.h"
 #include "studies/EnddingSystem.h"
 
 namespace game {
@@ -193,6 +194,10 @@ void buildMenuScene(engine::Scene&) {
   auto* vc = video->addComponent<VideoControl>();
   vc->vp = video;
   vc->audio = audio;
+
+  // The advertising manager with the agreement panel and the cover over the whole menu until
+  // the start gate passes; the first of the process is kept, later ones remove themselves.
+  buildADManager();
 }
 
 }  // namespace game

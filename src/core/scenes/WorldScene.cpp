@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "characters/CharacterManager.h"
+#include "characters/CosmeticPanelBuilder.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
 #include "core/calendar/Timer.h"
@@ -40,9 +41,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
+#include "phone/TitledWindows.h"
+#include "phone/VideoApps.h"
+#include "platform/AdsBox.h"
+#include "platform/AdvertEntries.h"
 #include "studies/AchivementSystem.h"
 #include "studies/ExamPanel.h"
+#include "studies/MyBooks.h"
+#include "studies/StudyPages.h"
 #include "studies/SubjectManager.h"
 
 namespace game {
@@ -173,6 +181,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   barPlace.localScale = {0.6f, 0.6f};
   barPlace.anchorMin = barPlace.anchorMax = barPlace.pivot = {0, 1};
   barPlace.anchoredPosition = {16, -72};
+  addAdsOfferButtons(barRow);
 
   // The channel label; the game manager shows it in the ForTamsel channel only.
   engine::ui::Text* channel =
@@ -183,25 +192,33 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   // The outdoor attribute box, off the left edge until its button slides it in.
   buildOutdoorAttributes(canvas, data.OutdoorSpeed);
 
-  // The settings in the top-right corner, below the status line; the student card above the
-  // phone in the bottom-right corner. The phone's picture is its reminder's icon, which lights
-  // up for unread messages; the phone opens the map through the hub, which keeps world taps
-  // away meanwhile.
+  // The settings in the top-right corner, below the status line; the map and the student card
+  // above the phone in the bottom-right corner. The phone's picture is its reminder's icon,
+  // which lights up for unread messages; both open the phone through the hub, which keeps
+  // world taps away meanwhile.
   hubButton(canvas, "SettingButton", {560, 262}, captions.getText("SettingText"),
             Color{0.35f, 0.35f, 0.4f, 1}, &InteractiveManager::OpenSettingPanel);
   hubButton(canvas, "StudentCardButton", {560, -150}, captions.getText("StudentCardText"),
             Color{0.2f, 0.55f, 0.5f, 1}, &InteractiveManager::OpenStudentCardPanel);
+  // The map for the trips, and the phone itself, which opens on its home screen.
+  hubButton(canvas, "MapButton", {560, -80}, captions.getText("MapText"),
+            Color{0.3f, 0.5f, 0.75f, 1}, &InteractiveManager::OpenMap);
   GameObject* phoneReminder = buildReminder(canvas, ReminderType::Phone);
   phoneReminder->setName("PhoneButton");
   phoneReminder->transform().anchoredPosition = {560, -200};
   makeIconButton(phoneReminder, captions.getText("PhoneText"), 24, [] {
-    if (InteractiveManager::Instance) InteractiveManager::Instance->OpenMap();
+    if (InteractiveManager::Instance) InteractiveManager::Instance->OpenWeChat();
   });
+  buildVideoButton(canvas);
 
   // The panels of the hub, over the world and the status bars, in this order.
   GameObject* desk = buildMyTablePanel(canvas);
   hub->MyTablePanel = desk;
   gm->myTable = desk->getComponent<MyTablePanel>();
+  // The desk computer's programs, each registered by the subsystem it belongs to.
+  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
+    registerTitledPrograms(*computer);
+  hub->MyBookPanel = buildMyBookPanel(canvas);
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
 
@@ -209,21 +226,39 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   auto* phonePanel = buildPhonePanel(canvas)->getComponent<PhonePanel>();
   hub->phonePanel = phonePanel;
   registerMapApp(*phonePanel, data.Map);
+  registerVideoApps(*phonePanel, data.WhosWorld);
+  // Titled windows for the apps still to come; the real ones registered above stay.
+  registerTitledApps(*phonePanel);
 
-  hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld));
+  // The student card with the studies' pages beside the protagonist's.
+  const Authored& pages = Authored::get("StudyPages");
+  hub->StudentCardPanel = buildStudentCardPanel(canvas, mainCharacterChinese(data.WhosWorld),
+                                                {{pages.getText("ThisYearTab"), &buildThisYearPage},
+                                                 {pages.getText("GradesTab"), &buildGradesPage}});
   hub->settingPanel = buildSettingPanel(canvas);
+  hub->AdsPanel = buildAdsBox(canvas);
+
+  // The third world's make-up: its button beside the phone, under the desk like the other
+  // buttons of the world, and its panel over the desk.
+  if (data.WhosWorld == MainCharacterName::Feifei) {
+    buildCosmeticButton(canvas)->setSiblingIndex(desk->siblingIndex());
+    hub->cosmeticPanel = buildCosmeticPanel(canvas);
+  }
 
   gm->gameCover = buildGameCover(canvas, data.IntroTexts)->getComponent<GameCover>();
 
-  // The message layer lies over everything else.
-  GameObject* layer = w::fullScreen("MessageLayer", canvas);
+  // The message layer, with the speech boxes, notices and pop-ups, lies over everything else,
+  // the covers of the day and of long actions included: a line said while a cover still fades
+  // out is read above it.
+  GameObject* messageCanvas = GameObject::createUi("MessageCanvas", nullptr);
+  messageCanvas->addComponent<engine::ui::Canvas>()->sortingOrder = 1;
+  GameObject* layer = w::fullScreen("MessageLayer", messageCanvas);
   auto* mm = layer->addComponent<MessageManager>();
   mm->EventPanel = [](GameObject* parent) { return buildEventPanel(parent); };
   mm->MessageText = [](GameObject* parent) { return buildFloatingMessage(parent); };
 
-  // The protagonist's speech box lies over all of it.
-  GameObject* speech = w::fullScreen("Dialogue", canvas);
-  speech->addComponent<DialogueManager>();
+  auto* dialogue = manager("DialogueManager")->addComponent<DialogueManager>();
+  dialogue->MessagePanel = layer;
 }
 
 }  // namespace game

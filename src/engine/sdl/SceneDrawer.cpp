@@ -259,6 +259,14 @@ void SceneDrawer::drawImage(const ui::Image& img) {
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->width * fill))), t->height};
     drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque);
   } else if (found.state == PictureLookup::State::Missing) {
+    if (!img.placeholderName) {
+      // A plain box in the picture's own colour, of which the left `fill` share shows.
+      Rect d = img.drawRect();
+      d.w *= fill;
+      const Color k = SpriteCache::placeholderColor(img.sprite);
+      drawn_ += quad(nullptr, nullptr, 0, 0, m, d, {k.r * c.r, k.g * c.g, k.b * c.b, c.a});
+      return;
+    }
     // The whole box, of which the left `fill` share shows.
     drawn_ += placeholder(img.sprite, m, o.transform().localRect(), c, fill);
   }

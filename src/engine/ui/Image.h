@@ -15,6 +15,9 @@ class Image : public Graphic {
   bool preserveAspect = false;
   // Share of the picture shown, from the left edge (bars): 1 whole, 0 nothing.
   float fillAmount = 1;
+  // Whether the stand-in for a missing picture carries the picture's name. Off where the thing
+  // has a caption of its own: the stand-in is then a plain box in the picture's own colour.
+  bool placeholderName = true;
 
   // The part of the rectangle drawn, in this object's own space, for a picture of
   // `spriteSize` pixels (zero: unknown, fill the rectangle). The matching part of the picture

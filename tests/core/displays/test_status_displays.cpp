@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/AdsBox.h"
 #include "studies/SubjectManager.h"
 #include "support/TempDataFolder.h"
 
@@ -173,7 +174,9 @@ TEST_F(StatusDisplaysTest, AdOfferOpensForTheThreeOfferBarsOnly) {
   GameObject* row = buildStatusBars(
       canvas,
       {{"Happiness", "心情"}, {"ActionPoint", "体力"}, {"Health", "健康"}, {"Hunger", "饥饿"}});
-  // The hub opens the box and holds world taps back meanwhile.
+  hub->AdsPanel = buildAdsBox(canvas);
+  auto* box = hub->AdsPanel->getComponent<AdsBox>();
+  // The hub opens the box with the bar's offer and holds world taps back meanwhile.
   struct Case {
     const char* bar;
     std::optional<AdsBoxType> offer;
@@ -182,14 +185,12 @@ TEST_F(StatusDisplaysTest, AdOfferOpensForTheThreeOfferBarsOnly) {
                  Case{"Health", AdsBoxType::健康}, Case{"Hunger", std::nullopt}}) {
     SCOPED_TRACE(c.bar);
     hub->IsUIOperating = false;
-    engine::Log::startCapture();
+    box->RewardText->text.clear();
     row->find(c.bar)->getComponent<DisplayBar>()->ShowAdsPanel();
-    const bool offered = engine::Log::contains("offers type");
-    const bool asked = c.offer && engine::Log::contains("offers type " +
-                                                        std::to_string(static_cast<int>(*c.offer)));
-    engine::Log::stopCapture();
-    EXPECT_EQ(offered, c.offer.has_value());
-    EXPECT_EQ(asked, c.offer.has_value());
+    EXPECT_EQ(box->RewardText->text, c.offer ? AdsBox::RewardLine(*c.offer) : "");
+    if (c.offer) {
+      EXPECT_EQ(box->adsBoxType, *c.offer);
+    }
     EXPECT_EQ(hub->IsUIOperating, c.offer.has_value());
   }
 }
@@ -334,10 +335,10 @@ TEST_F(StatusDisplaysTest, RemindersOfTheDesk) {
     // This year's subjects: one at the pass line, and as many electives below it as the case
     // says.
     subjects->SemesterSubjectList = {testing::subjectAt("高等数学", 60)};
-    subjects->SelectCourseThisSemester.assign(c.notPassed, testing::subjectAt("选修", 59.5f));
-    EmailInBox readMail;
-    readMail.EmailIsCheck = true;
-    hub->mailBox.MyEmailList = {readMail};
+    subjects->SelectCourseThisSemester.clear();
+    for (int i = 0; i < c.notPassed; ++i)
+      subjects->SelectCourseThisSemester.push_back(testing::subjectAt<Course>("选修", 59.5f));
+    hub->mailBox.MyEmailList = {std::make_shared<EmailInBox>(EmailInBox{{}, true})};
     if (c.mail) hub->mailBox.SendEmail({});
     // Unread chat messages are the hub's today's messages.
     WeChatMessage read;

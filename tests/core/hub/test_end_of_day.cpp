@@ -12,9 +12,21 @@
 namespace game::testing {
 namespace {
 
-// What the place events and the e-mail box leave in the log when the day moves them on.
+// What the place events leave in the log when the day moves them on.
 constexpr const char* kPlaceEventsRolled = "EventManager: the place events are rolled";
-constexpr const char* kMailCleared = "the day-bound and read e-mails deleted";
+
+// An e-mail of yesterday that the next day pass removes, read or not.
+OriginEmail DayBoundMail() {
+  OriginEmail mail;
+  mail.Title = "昨天的通知";
+  mail.emailType = EmailType::DeleteByDay;
+  return mail;
+}
+bool HasMailTitled(const InteractiveManager& hub, const std::string& title) {
+  for (const auto& e : hub.mailBox.MyEmailList)
+    if (e->email.Title == title) return true;
+  return false;
+}
 
 // A world at the bed on some day of some year, ready to end the day.
 class EndOfDayTest : public RunWorld {
@@ -72,12 +84,13 @@ TEST_F(EndOfDayTest, AnOrdinaryDayPassesAfterTheClickBehindTheCoverAndSaves) {
   EXPECT_EQ(timer->GetDay(), 8);  // nothing passes without the click
   EXPECT_FALSE(saved("/gamesave.save"));
 
+  hub->SendEmail(DayBoundMail());
   engine::Log::startCapture();
   click();
   EXPECT_EQ(timer->GetDay(), 9);
   for (const char* file : kSaveFiles) EXPECT_TRUE(saved(file)) << file;
   EXPECT_TRUE(engine::Log::contains(kPlaceEventsRolled));
-  EXPECT_TRUE(engine::Log::contains(kMailCleared));
+  EXPECT_FALSE(HasMailTitled(*hub, DayBoundMail().Title));
   stepSeconds(0.55f);
   EXPECT_TRUE(dayCovers().empty());
   // The new day starts at the desk, closed to world taps until it is left.
@@ -130,10 +143,12 @@ TEST_F(EndOfDayTest, TheYearChangeStartsTheNextYearAtTheDeskWithAFullBalance) {
   stepSeconds(0.55f);
   timer->SetActionPoint(12);
   hub->contacts.MessagesToday.push_back({});
+  hub->SendEmail(DayBoundMail());
   engine::Log::startCapture();
 
-  auto* next = exam->findDeep("NextYearButton")->getComponent<engine::ui::Button>();
-  ASSERT_TRUE(next->click());
+  // The panel's next-year button, as it is pressed once the exam day is over.
+  ASSERT_NE(exam->getComponent<ExamPanel>(), nullptr);
+  exam->getComponent<ExamPanel>()->NextYear();
   EXPECT_TRUE(engine::Log::contains("currentSchoolYear1"));
   EXPECT_EQ(gm->CurrentSchoolYear, SchoolYear::第二学年);
   EXPECT_EQ(timer->GetDay(), 1);
@@ -155,7 +170,7 @@ TEST_F(EndOfDayTest, TheYearChangeStartsTheNextYearAtTheDeskWithAFullBalance) {
   // A new year saves nothing, rolls no place event and keeps the e-mails of the last day.
   EXPECT_FALSE(saved("/gamesave.save"));
   EXPECT_FALSE(engine::Log::contains(kPlaceEventsRolled));
-  EXPECT_FALSE(engine::Log::contains(kMailCleared));
+  EXPECT_TRUE(HasMailTitled(*hub, DayBoundMail().Title));
 }
 
 TEST_F(EndOfDayTest, EachWorldSaysItsLineAtTheStartOfTheLastYearAndTheDeskShowsTheThesis) {

@@ -25,7 +25,7 @@ class HubTest : public RunWorld {
     startNewGame(world);
     engine::GameObject* o = area("衣柜", kLabelX, 3.0f);
     label = o->addComponent<NpcLabel>();
-    label->CharacterName = "衣柜";
+    label->ItemName = "衣柜";
     openCourseSelection();
     hub->CloseMyTablePanel();
     rt.step();  // the protagonist's trigger areas are entered
@@ -80,6 +80,7 @@ TEST_F(HubTest, AfterALabelTapOnlyWalkingGetsThroughForHalfASecond) {
   startDay();
   tapWorld(kLabelX + 1.2f);
   ASSERT_EQ(labelClicks(), 1);
+  clearMessageLayer();  // the protagonist's line about it
 
   stepSeconds(0.2f);
   const float before = playerX();
@@ -91,6 +92,17 @@ TEST_F(HubTest, AfterALabelTapOnlyWalkingGetsThroughForHalfASecond) {
   stepSeconds(0.25f);  // past half a second after the label
   tapWorld(kLabelX);
   EXPECT_EQ(labelClicks(), 2);
+}
+
+TEST_F(HubTest, OneTapOnOverlappingLabelsStartsOneConversation) {
+  startDay();
+  auto* chair = area("椅子", kLabelX, 3.0f)->addComponent<NpcLabel>();
+  chair->ItemName = "椅子";
+  rt.step();
+  ASSERT_TRUE(chair->IsActive);
+  tapWorld(kLabelX + 1.2f);
+  EXPECT_EQ(labelClicks(), 1);
+  EXPECT_FALSE(engine::Log::contains("NpcLabel: 椅子 clicked"));
 }
 
 TEST_F(HubTest, TheBedOpensOnlyFromInsideItsArea) {

@@ -290,7 +290,7 @@ TEST_F(MapAppTest, PhoneOpensTheMapAndClosesOnArrivalOrCloseButton) {
 
   // The phone's own map button opens a fresh map, and arriving somewhere closes the phone.
   phone->ShowIn();
-  phoneObj->findDeep("MapAppIcon")->getComponent<engine::ui::Button>()->click();
+  phoneObj->findDeep("MapIcon")->getComponent<engine::ui::Button>()->click();
   ASSERT_TRUE(phone->CurrentApp);
   window = phone->CurrentApp.get();
   tapIcon("图书馆");

@@ -377,14 +377,15 @@ TEST_F(PlayerTest, TheMorningEventAppliesItsCostsAndShowsTheGains) {
     player->NewDay();
     EXPECT_EQ(timer->GetActionPoint(), 150 - c.pointsLost);
     EXPECT_FLOAT_EQ(p.GetHealth(), c.healthAfter);
-    EXPECT_EQ(messages->GetStackMessageStr(), "") << "the gains were shown";
-    EXPECT_TRUE(engine::Log::contains("protagonist says: "));
-    stepSeconds(4);
-    auto panels = messages->gameObject().getComponentsInChildren<EventPanel>(true);
+    EXPECT_EQ(speechBoxes(), 1) << "the protagonist says the morning's line";
     if (!c.event) {
-      EXPECT_TRUE(panels.empty());
+      EXPECT_EQ(messages->GetStackMessageStr(), "") << "the gains were shown with the line";
       continue;
     }
+    // The event pop-up follows the line and shows the gains.
+    clickThroughSpeech();
+    stepSeconds(4);
+    auto panels = messages->gameObject().getComponentsInChildren<EventPanel>(true);
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->Content->text, c.event);
     EXPECT_EQ(panels[0]->Effect->text, c.gains);

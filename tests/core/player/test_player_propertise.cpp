@@ -321,7 +321,7 @@ class DoEffectTest : public ::testing::Test {
     gm_ = go->addComponent<GameManager>();
     timer_ = go->addComponent<Timer>();
     player_ = go->addComponent<Player>();
-    go->addComponent<InteractiveManager>();
+    go->addComponent<InteractiveManager>()->LoadCosmetic(MakeUp::Start::Load);
     places_ = go->addComponent<PlaceManager>();
     ASSERT_TRUE(GameManager::Instance && Timer::Instance && Player::Instance &&
                 InteractiveManager::Instance && PlaceManager::Instance);
@@ -382,7 +382,7 @@ TEST_F(DoEffectTest, EachEffectChangesItsOwnValueSilently) {
       // Effects that reach services kept elsewhere leave this state alone.
       {"排位胜率：5", [](State&) {}},
       {"篮球胜率：5", [](State&) {}},
-      {"使用后魅力：10：口红", [](State&) {}},
+      {"使用后魅力：4：蜜桃豆沙", [](State&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.effect);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/interface/UIAnimation.h"
 #include "characters/CharacterSaver.h"
+#include "core/interface/UIAnimation.h"
 #include "core/run/GameSaver.h"
 #include "core/run_world.h"
 #include "core/scenes/Authored.h"
@@ -259,8 +259,14 @@ TEST_F(LoadTest, AfterALoadThePlaceEventsRollAtATenthAndTheReturnLineAtAFifth) {
   EXPECT_FALSE(engine::Log::contains(rolled));
   stepSeconds(0.08f);
   EXPECT_FALSE(engine::Log::contains(rolled));
+  EXPECT_TRUE(hub->mailBox.MyEmailList.empty());  // e-mails are not saved
   stepSeconds(0.04f);
   EXPECT_TRUE(engine::Log::contains(rolled));
+  // The day's e-mails arrive again, unread: day 5 has the basketball league.
+  bool league = false;
+  for (const auto& e : hub->mailBox.MyEmailList)
+    league |= e->email.Title == "院系篮球联赛今日开打" && !e->EmailIsCheck;
+  EXPECT_TRUE(league);
   EXPECT_FALSE(engine::Log::contains(kReturnLine));
   stepSeconds(0.1f);
   EXPECT_TRUE(engine::Log::contains(kReturnLine));
@@ -412,10 +418,18 @@ TEST_F(LoadTest, ARecordWithAValueOutOfRangeIsADamagedRecord) {
       {"a bool stored as 2", "/character.save",
        [&] {
          std::string bytes = encode(CharacterSaver{});
-         bytes[0] = 2;
+         bytes[8] = 2;  // the single state, after the count of an empty list of persons
          return bytes;
        },
        "a bool stored as 2"},
+      {"a person with more patience than a day gives", "/character.save",
+       [&] {
+         CharacterSaver r;
+         r.characterList.emplace_back();
+         r.characterList.back().Patience = 9;
+         return encode(r);
+       },
+       "Patience = 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

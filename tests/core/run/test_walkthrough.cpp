@@ -2,35 +2,20 @@
 // the desk and its refusal, walking, the map, the bed and the day's save, then Continue.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "support/PlayCampus.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-struct PlayResult {
-  int exitCode = -1;
-  std::string output;
-};
+using testing_support::PlayResult;
 
 PlayResult play(const std::string& script, const std::string& dataDir) {
-  const std::string path = dataDir + "/script.txt";
-  std::ofstream(path) << script;
-  const std::string cmd = std::string(CAMPUS_BINARY) + " --headless --seed 11 --data-dir '" +
-                          dataDir + "' --script '" + path + "' 2>&1";
-  PlayResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::playCampus(script, dataDir);
 }
 
 // Taps through the cover's intro texts, away from the desk's things.
@@ -44,7 +29,7 @@ std::string intro() {
 std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
   return "click 离开书桌\nframes 60\n"
          "expect-text PlaceName 宿舍\n"
-         "click 手机\nframes 40\n"
+         "click 地图\nframes 40\n"
          "click " +
          place +
          "\nframes 10\n"
@@ -57,7 +42,7 @@ std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
          "\n"
          "expect-inactive MapApp\n"
          "tap 200 220\nframes 90\n"
-         "click 手机\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
+         "click 地图\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
          "expect-text PlaceName 宿舍\n"
          "expect-text * " +
          apAfterTrips +
@@ -103,7 +88,7 @@ TEST_F(WalkthroughTest, FirstWorldFromNewGameToTheSecondDayAndBack) {
   PlayResult first =
       play("frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n" + intro() +
                // The desk refuses until the course-selection entry has been opened.
-               "click 离开书桌\nframes 30\n"
+               "click 离开书桌\nframes 60\n"
                "expect-text * 先用电脑选好课再做这个。\n"
                "expect-active MyTablePanel\n"
                "tap 640 660\nframes 10\n"
@@ -190,14 +175,14 @@ TEST_F(WalkthroughTest, APlayerWhoSpentEveryPointAwayStillGetsHomeToBed) {
       "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
       "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n";
   const auto trip = [](const std::string& place) {
-    return "click 手机\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n";
+    return "click 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n";
   };
   for (const char* place :
        {"酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "操场"})
     script += trip(place) + "expect-text PlaceName " + place + "\n";
   // Stranded: a trip to the library is refused for want of points.
   script +=
-      "click 手机\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
+      "click 地图\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
       "expect-text * 行动力不足啦。\nframes 120\nexpect-text PlaceName 操场\n";
   script += "click 关闭\nframes 30\n" + trip("宿舍") +
             "expect-text PlaceName 宿舍\nexpect-text * 行动力 0\n"
@@ -208,4 +193,66 @@ TEST_F(WalkthroughTest, APlayerWhoSpentEveryPointAwayStillGetsHomeToBed) {
   PlayResult r = play(script, dir.string());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(saved(dir));
+}
+
+namespace {
+
+// Where the mail box's row of an e-mail stands in a dump of the object tree: whether a row of
+// that title is there, and whether its unread dot is shown.
+struct MailRow {
+  bool present = false;
+  bool unreadDot = false;
+};
+MailRow FindMailRow(const std::filesystem::path& dump, const std::string& title) {
+  std::ifstream in(dump);
+  const std::string tree((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  MailRow row;
+  const size_t at = tree.find("\"text\":\"" + title + "。。。\"");
+  if (at == std::string::npos) return row;
+  row.present = true;
+  const std::string dot = "\"name\":\"IsCheckPiont\",\"active\":";
+  const size_t d = tree.find(dot, at);
+  row.unreadDot = d != std::string::npos && tree.compare(d + dot.size(), 4, "true") == 0;
+  return row;
+}
+
+}  // namespace
+
+// A day pass brings the club fair's e-mail; the desk's computer says there is unread mail; the
+// mail box lists it with its dot until it is opened, which shows it and marks it read; the
+// next day pass removes it, since it goes once read.
+TEST_F(WalkthroughTest, AnEventsMailArrivesIsReadOnTheComputerAndLeavesAtTheNextDayPass) {
+  continueInto("Pipi");
+  const std::string title = "社团招新，今天一整天";
+  const std::filesystem::path arrivedDump = dir / "arrived.json", readDump = dir / "read.json",
+                              nextDayDump = dir / "next.json";
+  const std::string toBed =
+      "click 离开书桌\nframes 60\n"
+      "click MyBed\nframes 240\nclick MyBed\nframes 40\n"
+      "click 睡觉\nframes 60\ntap 640 660\nframes 120\n";
+  const std::string openMail = "click 电脑\nframes 40\nclick 邮箱\nframes 30\n";
+  std::string script = "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n";
+  script += toBed;
+  script += "expect-text DayText Day2\nexpect-text Computer 有未读邮件。\n";
+  script += openMail + "dump-tree " + arrivedDump.string() + "\n";
+  script += "click " + title + "。。。\nframes 10\n";
+  script += "expect-text Content 四十多个社团今天在学生活动中心摆摊招新\n";
+  script += "expect-text From 校团委 社团管理部\nexpect-inactive AdsButton\n";
+  script += "dump-tree " + readDump.string() + "\n";
+  script += "click CloseEmailBox\nframes 30\nclick CloseButton\nframes 30\n";
+  script += toBed;
+  script += "expect-text DayText Day3\n";
+  script += openMail + "dump-tree " + nextDayDump.string() + "\n";
+  PlayResult r = play(script, dir.string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  const MailRow arrived = FindMailRow(arrivedDump, title);
+  EXPECT_TRUE(arrived.present);
+  EXPECT_TRUE(arrived.unreadDot);
+  const MailRow opened = FindMailRow(readDump, title);
+  EXPECT_TRUE(opened.present);
+  EXPECT_FALSE(opened.unreadDot);
+  EXPECT_FALSE(FindMailRow(nextDayDump, title).present);
+  // The next day's own event, the canteen's tasting on day 3, has sent its e-mail.
+  EXPECT_TRUE(FindMailRow(nextDayDump, "食堂新菜等你来尝").present);
 }

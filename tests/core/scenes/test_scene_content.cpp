@@ -28,8 +28,13 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Xml.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "phone/Bilibili.h"
+#include "phone/EmailPanel.h"
+#include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
+#include "phone/TencentVideo.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -170,6 +175,27 @@ TEST_P(WorldContent, TheProtagonistArrivesClearOfEveryLabel) {
   }
 }
 
+// A tap serves only the first label it hits, so a label whose area another one overlaps could
+// be unreachable: every label, the desk and the bed keep their areas apart.
+TEST_P(WorldContent, NoTwoLabelsOfAPlaceOverlap) {
+  std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
+  ASSERT_TRUE(d);
+  for (const PlaceData& p : d->Places) {
+    std::vector<std::pair<std::string, AreaData>> areas;
+    for (const LabelData& l : p.Labels) areas.push_back({l.Name, {l.Position, l.TriggerSize}});
+    if (p.Desk) areas.push_back({"MyTable", *p.Desk});
+    if (p.Bed) areas.push_back({"MyBed", *p.Bed});
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const AreaData& a = areas[i].second;
+        const AreaData& b = areas[j].second;
+        const float gap = std::abs(a.position.x - b.position.x) - (a.size.x + b.size.x) / 2;
+        EXPECT_GE(gap, 0) << p.PlaceName << ": " << areas[i].first << " at x = " << a.position.x
+                          << " overlaps " << areas[j].first << " at x = " << b.position.x;
+      }
+  }
+}
+
 TEST_P(WorldContent, EveryPlaceHasOneMapIconAndEveryIconAPlace) {
   std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
   ASSERT_TRUE(d);
@@ -235,6 +261,64 @@ TEST_P(WorldContent, BuildsTheWorldFromItsFile) {
   engine::Files::setDataFolder({});
   engine::Settings::reload();
   std::filesystem::remove_all(dir);
+}
+
+// The apps a world's phone and desk computer open: the built ones for real (the video app of
+// the world, the mail box), the others as windows with their titles.
+TEST_P(WorldContent, IconsAndProgramsOpenTheBuiltAppsForReal) {
+  testing_support::TempDataFolder folder;
+  engine::Runtime rt;
+  registerScenes(rt.scenes());
+  rt.scenes().loadNow(GetParam().scene);
+  rt.steps(3);
+  ASSERT_TRUE(InteractiveManager::Instance);
+  PhonePanel* phone = PhonePanel::Instance.get();
+  ASSERT_NE(phone, nullptr);
+  InteractiveManager::Instance->OpenWeChat();
+  rt.steps(30);
+  struct Icon {
+    engine::Handle<engine::ui::Button> button;
+    bool (*real)(engine::GameObject&);
+  };
+  const auto titled = [](engine::GameObject& w) {
+    return w.getComponent<Bilibili>() == nullptr && w.getComponent<TencentVideo>() == nullptr &&
+           w.find("Title") != nullptr;
+  };
+  const Icon icons[] = {
+      {phone->WechatIcon, titled},
+      {phone->IconTamsel, titled},
+      {phone->BrellowIcon, titled},
+      {phone->BalaIcon,
+       [](engine::GameObject& w) { return w.getComponent<Bilibili>() != nullptr; }},
+      {phone->TencentVideoBtn,
+       [](engine::GameObject& w) { return w.getComponent<TencentVideo>() != nullptr; }}};
+  int opened = 0;
+  for (const Icon& icon : icons) {
+    ASSERT_TRUE(icon.button);
+    if (!icon.button->gameObject().activeInHierarchy() || !icon.button->interactable) continue;
+    SCOPED_TRACE(icon.button->gameObject().name());
+    ASSERT_TRUE(icon.button->click());
+    rt.steps(20);
+    ASSERT_TRUE(phone->CurrentApp);
+    EXPECT_TRUE(icon.real(*phone->CurrentApp));
+    ++opened;
+    engine::GameObject* close = phone->CurrentApp->findDeep("CloseApp");
+    ASSERT_NE(close, nullptr);
+    close->getComponent<engine::ui::Button>()->click();
+    rt.steps(20);
+  }
+  // The chat app, a game box in the first world, the video app in the others.
+  EXPECT_EQ(opened, 2);
+
+  engine::GameObject* computer = rt.scenes().activeScene()->find("MyComputerPanel", true);
+  ASSERT_NE(computer, nullptr);
+  MyComputerPanel* pc = computer->getComponent<MyComputerPanel>();
+  pc->OpenComputerPanel();
+  rt.steps(20);
+  ASSERT_TRUE(computer->findDeep("MailBoxButton")->getComponent<engine::ui::Button>()->click());
+  ASSERT_EQ(pc->ExePanel->childCount(), 1u);
+  EXPECT_NE(pc->ExePanel->child(0)->getComponent<EmailPanel>(), nullptr);
+  rt.scenes().unloadAll();
 }
 
 // The bars as the world shows them: captions large enough to read, on screen, and clear of
