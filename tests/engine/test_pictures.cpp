@@ -136,6 +136,20 @@ TEST_F(PictureFixture, AtTwiceThePixelsDrawingsAreMadeTwiceAsLarge) {
   EXPECT_EQ(px.at(240, 1440 - 220), 0x00FF00FFu);
 }
 
+// A screenshot does not wait for a new size to settle: a drawing that has just grown is read
+// back made at its new size, not as its old picture stretched.
+TEST_F(PictureFixture, AScreenshotShowsADrawingThatJustGrewAtItsNewSize) {
+  ui::Image* img = picture("P/Stripes", {100, 100, 80, 20});
+  shot();
+  img->gameObject().transform().sizeDelta = {160, 40};
+  const Pixels px = shot();
+  EXPECT_EQ(fe.spriteCache()->pictureBytes(), (80u * 20 + 160 * 40) * 4);
+  // Each stripe 40 pixels wide, its edge columns its own colour: nothing was scaled.
+  EXPECT_EQ(at(px, 139, 120), 0xFF0000FFu);
+  EXPECT_EQ(at(px, 140, 120), 0x00FF00FFu);
+  EXPECT_EQ(at(px, 179, 120), 0x00FF00FFu);
+}
+
 TEST_F(PictureFixture, PngAndJpegKeepTheirOwnSize) {
   files.solid("P/Photo.jpg", 16, 8, 0x2060C0);
   files.solid("P/Icon.png", 10, 10, 0xC04020);

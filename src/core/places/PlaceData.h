@@ -77,6 +77,10 @@ struct LabelData {
   // OptionsDocument, which this record shares, so they outlive the scene file's document.
   std::vector<pugi::xml_node> Options;
   std::shared_ptr<pugi::xml_document> OptionsDocument;
+  // The picture standing for the label (labelPicture), its size in world units; empty: a
+  // placeholder named after the label, 0.8 of its trigger area.
+  std::string Picture;
+  engine::Vec2 PictureSize;
 };
 
 // One display rule as authored: the names of its labels (in the place's label list) and how
@@ -123,6 +127,16 @@ struct PlaceData {
 // The picture of a place in a world: "Enviroment/Places/<world>/<place>". Drawn 100 drawing
 // units to a world unit, its feet line (y = 840 of 1000) at world y = -3.4.
 std::string placeBackgroundSprite(MainCharacterName world, const std::string& placeName);
+
+// The world y that people's feet and the bases of objects stand on, in every place.
+inline constexpr float kFeetLineY = -3.4f;
+// Label pictures are drawn 200 drawing units to a world unit.
+inline constexpr float kLabelPictureUnitsPerWorldUnit = 200;
+
+// The picture of a label in a world, and its size in world units: the person's figure
+// "Enviroment/People/<world>/<name>" when there is one, otherwise the object
+// "Enviroment/Objects/<world>/<name>" (missing: that name, and the size left at zero).
+void labelPicture(MainCharacterName world, LabelData& label);
 
 // Reads one <Place> element. Unknown names and malformed numbers are logged and take the
 // default; a place without a name is refused (nullopt, logged).

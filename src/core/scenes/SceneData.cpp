@@ -180,6 +180,7 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     if (!place) continue;
     if (place->BackgroundSprite.empty())
       place->BackgroundSprite = placeBackgroundSprite(d.WhosWorld, place->PlaceName);
+    for (LabelData& label : place->Labels) labelPicture(d.WhosWorld, label);
     if (!names.insert(place->PlaceName).second) {
       // The first of a name is the one travel finds; a second could never be reached.
       Log::warning(where + ": a second place named " + place->PlaceName + " is skipped");
@@ -188,6 +189,7 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     d.Places.push_back(std::move(*place));
   }
   if (pugi::xml_node m = scene.child("MapApp")) d.Map = parseMapApp(m);
+  if (d.Map.MapSprite.empty()) d.Map.MapSprite = mapSprite(d.WhosWorld);
   for (pugi::xml_node b : scene.child("Bars").children("Bar"))
     d.Bars.push_back({b.attribute("Property").value(), b.attribute("Caption").value(),
                       b.attribute("Icon").value()});

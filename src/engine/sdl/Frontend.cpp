@@ -451,8 +451,10 @@ void Frontend::toggleFullscreen() {
 std::optional<Pixels> Frontend::capture() {
   if (!renderer_ || !drawer_) return std::nullopt;
   // Whatever was presented last, the frame is drawn again to be read, with every picture in it
-  // decoded.
+  // decoded at the size it is drawn.
+  sprites_->setExactSizes(true);
   drawer_->draw(pixelScale(), true, kCapturePictureWait);
+  sprites_->setExactSizes(false);
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0)
     return std::nullopt;

@@ -178,10 +178,11 @@ PictureLookup SpriteCache::picture(const std::string& sprite, int pixelWidth, in
                                             (double(size.first) * size.second + 1)));
     if (!standIn || ratio < best) standIn = &o, best = ratio;
   }
-  if (!e.decoding && (!standIn || frame_ - e.firstAsked + 1 >= kSettleFrames))
-    decode(sprite, src, size, e, standIn == nullptr);
+  if (!e.decoding && (!standIn || exact_ || frame_ - e.firstAsked + 1 >= kSettleFrames))
+    decode(sprite, src, size, e, standIn == nullptr || exact_);
   if (standIn) {
     standIn->lastAsked = frame_;
+    if (exact_) ++missed_;  // drawn for now, but waited for at its own size
     return {PictureLookup::State::Ready, &standIn->texture};
   }
   ++missed_;

@@ -87,8 +87,13 @@ class SpriteCache {
   PictureLookup picture(const std::string& sprite, int pixelWidth, int pixelHeight);
   // Makes textures of the pictures decoded since the last call; at the start of making a frame.
   void collectDecoded();
-  // Lookups since collectDecoded() that found nothing to draw yet (Pending).
+  // Lookups since collectDecoded() that found nothing to draw yet (Pending), and while exact
+  // sizes are asked for, those that found only another size to stand in.
   int picturesMissed() const { return missed_; }
+  // While on, a picture asked for at a new size is made at once, without waiting for the size
+  // to settle, and a stand-in of another size counts as missed: a frame read back (a
+  // screenshot) shows every drawing at its own size.
+  void setExactSizes(bool exact) { exact_ = exact; }
   // When a lookup since collectDecoded() missed: waits until a picture is decoded or
   // `deadline` passes; true when one was (a frame made again would show more).
   bool waitForPictures(std::chrono::steady_clock::time_point deadline);
@@ -170,6 +175,7 @@ class SpriteCache {
   std::unordered_map<uint64_t, std::pair<std::string, Size>> jobs_;  // being decoded
   uint64_t nextJob_ = 0;
   int missed_ = 0;
+  bool exact_ = false;
   size_t pictureBytes_ = 0;
   size_t pictureBudget_;
   int maxSideW_ = kMaxPictureSide, maxSideH_ = kMaxPictureSide;

@@ -1,8 +1,9 @@
-// The pictures: every picture name that the menu, the worlds with each of their places, the
-// protagonists' walk, the reminders and the covers load is a file under resources/ that decodes,
-// and every picture file under resources/ is loaded by one of them. The screens still drawn with
-// placeholders are listed below, each with the names it loads and the folder its pictures wait
-// in; wiring a screen means taking its line out.
+// The pictures: every picture name that the menu, the worlds with each of their places, their
+// phone, desk computer and map, the protagonists' walk, the reminders and the covers load is a
+// file under resources/ that decodes, and every picture file under resources/ is loaded by one
+// of them. The screens that this walk does not reach, or that are still being built, are listed
+// below, each with the names it loads and the folder its pictures wait in; wiring a screen
+// means taking its line out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "core/displays/Reminder.h"
 #include "core/interface/Templates.h"
+#include "core/places/MapApp.h"
 #include "core/places/PlaceData.h"
 #include "core/player/WalkingPicture.h"
 #include "core/scenes/Game.h"
@@ -39,15 +41,13 @@ struct AwaitingScreen {
   std::vector<std::string> folders;  // folders of its pictures, under resources/
 };
 const AwaitingScreen kAwaiting[] = {
-    {"the labels' people and objects, the desk and the bed",
-     {"Enviroment/Labels/"},
-     {"Enviroment/Objects/", "Enviroment/People/"}},
-    {"the phone and its apps (chat, shop, video)",
+    {"people and objects drawn for labels the places do not hold yet",
      {},
-     {"Enviroment/Phone/", "Enviroment/MyTalble/UI/Portrait/",
-      "Enviroment/MyTalble/UI/Commoditise/", "xiaohu/Phone/"}},
-    {"the map and its place icons", {}, {"Enviroment/Map/"}},
-    {"the desk computer", {}, {"Enviroment/Computer/"}},
+     {"Enviroment/Objects/", "Enviroment/People/"}},
+    {"the chat and the contact cards (the speech box shows the portraits of the people it "
+     "meets), the shop's goods and the video lists",
+     {},
+     {"Enviroment/MyTalble/UI/Portrait/", "Enviroment/MyTalble/UI/Commoditise/", "xiaohu/Phone/"}},
     {"the endings", {}, {"Enviroment/Others/EnddingPic/"}},
     {"the make-up and the office's portraits",
      {},
@@ -98,14 +98,18 @@ std::map<std::string, std::string> loadedPictures() {
     rt.steps(3);
     collectScene(rt, scene, names);
     engine::GameObject* holder = engine::GameObject::create("Places");
-    if (std::optional<WorldSceneData> d = loadWorldScene(scene))
+    engine::GameObject* map = engine::GameObject::createUi("Map", nullptr);
+    if (std::optional<WorldSceneData> d = loadWorldScene(scene)) {
       for (const PlaceData& p : d->Places) buildPlace(holder, p);
+      buildMapApp(map, d->Map);
+    }
     engine::GameObject* covers = engine::GameObject::createUi("Covers", nullptr);
     buildDayCover(covers);
     buildBlackCover(covers);
     rt.step();
     collect(*holder, std::string(scene) + ", its places", names);
     collect(*covers, std::string(scene) + ", the covers", names);
+    collect(*map, std::string(scene) + ", the map", names);
   }
   rt.scenes().unloadAll();
   return names;
