@@ -13,14 +13,18 @@
 #include <string>
 #include <thread>
 
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Frontend.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "test_window_support.h"
 
 namespace {
@@ -199,6 +203,54 @@ TEST_F(PictureFixture, AnOpaquePictureOverTheScreenDropsWhatItHides) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].kind, sdl::DrawCommand::Kind::Copy);
   EXPECT_EQ(drawn[0].blend, SDL_BLENDMODE_NONE);
+}
+
+// A drawing that lets the screen through round its edges and nothing through its middle: the
+// middle is copied without blending and only the rest blended, and the screen shows the same
+// as a blend of the whole would, upright or mirrored.
+TEST_F(PictureFixture, APictureCopiesItsOpaqueMiddleAndBlendsOnlyItsEdges) {
+  files.write("P/Card.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">
+  <rect x="10" y="10" width="50" height="60" fill="#ff0000"/>
+  <rect x="60" y="10" width="50" height="60" fill="#00ff00"/>
+  <rect x="0" y="0" width="120" height="10" fill="#ffffff" opacity="0.5"/></svg>)");
+  const sdl::DecodedPicture d = sdl::decodePicture(files.root / "P/Card.svg", 0, 0);
+  ASSERT_NE(d.surface, nullptr);
+  EXPECT_FALSE(d.opaque);
+  EXPECT_EQ(d.core.x, 10);
+  EXPECT_EQ(d.core.y, 10);
+  EXPECT_EQ(d.core.w, 100);
+  EXPECT_EQ(d.core.h, 60);
+
+  // In the world, 120 x 80 pixels at the screen's centre, upright then mirrored.
+  rt.scenes().registerScene("world", [](Scene&) {
+    GameObject::create("Camera")->addComponent<Camera>();
+    GameObject::create("Card")->addComponent<ui::SpriteRenderer>()->sprite = "P/Card";
+  });
+  rt.scenes().loadNow("world");
+  auto* card = rt.scenes().activeScene()->find("Card")->getComponent<ui::SpriteRenderer>();
+  const float ppu = Camera::main()->pixelsPerUnit();
+  card->size = {120 / ppu, 80 / ppu};
+  const auto copiedWhole = [&] {
+    int copied = 0;
+    for (const sdl::DrawCommand& c : fe.drawer()->lastDrawn().commands())
+      copied += c.kind == sdl::DrawCommand::Kind::Copy && c.blend == SDL_BLENDMODE_NONE;
+    return copied;
+  };
+  const Pixels plain = shot();
+  EXPECT_EQ(copiedWhole(), 1);
+  // Red on the left, green on the right, the half-white band over the black above them.
+  EXPECT_EQ(plain.at(640 - 49, 360), 0xFF0000FFu);
+  EXPECT_EQ(plain.at(640 + 48, 360), 0x00FF00FFu);
+  EXPECT_EQ(plain.at(640 - 55, 360), 0x000000FFu);
+  EXPECT_NEAR(red(plain.at(640, 360 - 36)), 128, 2);
+  card->flipX = true;
+  const Pixels mirrored = shot();
+  EXPECT_EQ(copiedWhole(), 1);
+  int differ = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 // The sprite cache itself, on the window's renderer: asked for a size, a drawing is decoded on

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -30,6 +31,31 @@ int smallestAlpha(const SDL_Surface* s) {
     for (int x = 0; x < s->w; ++x) least = std::min(least, static_cast<int>(row[x] >> 24));
   }
   return least;
+}
+
+// The largest rectangle of pixels at full alpha in an ARGB8888 surface: the largest rectangle
+// under the histogram of each row's columns of such pixels, rows top to bottom.
+SDL_Rect opaqueCore(const SDL_Surface* s) {
+  std::vector<int> height(static_cast<size_t>(s->w) + 1, 0);  // a last column of 0 ends the row
+  std::vector<int> stack;
+  SDL_Rect best{0, 0, 0, 0};
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) height[x] = (row[x] >> 24) == 255 ? height[x] + 1 : 0;
+    stack.clear();
+    for (int x = 0; x <= s->w; ++x) {
+      while (!stack.empty() && height[stack.back()] >= height[x]) {
+        const int h = height[stack.back()];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (h * (x - left) > best.w * best.h) best = {left, y - h + 1, x - left, h};
+      }
+      stack.push_back(x);
+    }
+  }
+  if (best.w * best.h < kSmallestCore) return {0, 0, 0, 0};
+  return best;
 }
 
 }  // namespace
@@ -74,6 +100,7 @@ DecodedPicture decodePicture(const std::filesystem::path& file, int width, int h
     if (!d.surface) return failure(SDL_GetError());
     d.opaque = true;
   } else {
+    d.core = opaqueCore(argb.get());
     d.surface = std::move(argb);
   }
   return d;

@@ -21,8 +21,15 @@ struct DecodedPicture {
   // No pixel lets anything through: the surface is RGB888 (copied without blending),
   // otherwise ARGB8888.
   bool opaque = false;
+  // Of a picture that is not opaque, the largest rectangle of pixels that let nothing through
+  // (empty when there is none worth drawing apart): copied without blending, it costs far less
+  // than the blend of the rest.
+  SDL_Rect core{0, 0, 0, 0};
   std::string error;
 };
+
+// A core smaller than this many pixels is not drawn apart from the rest of its picture.
+inline constexpr int kSmallestCore = 4096;
 
 // Pixels of alpha at least this are where two shapes of a drawing meet within a pixel, not
 // where the drawing means to let anything through: a picture all of whose pixels reach it is

@@ -45,9 +45,9 @@ float pixelEdge(int k, float scale, bool truncates) {
 
 // A texture `w` x `h` drawn within half an output pixel of that size is put on whole output
 // pixels at exactly its size, so that the renderer copies it rather than scales it.
-void SceneDrawer::snapToPixels(SDL_FRect& dst, int w, int h) const {
+bool SceneDrawer::snapToPixels(SDL_FRect& dst, int w, int h) const {
   const float ow = dst.w * outputScaleX_, oh = dst.h * outputScaleY_;
-  if (std::fabs(ow - w) >= 0.5f || std::fabs(oh - h) >= 0.5f) return;
+  if (std::fabs(ow - w) >= 0.5f || std::fabs(oh - h) >= 0.5f) return false;
   const bool truncates = swatches_ != nullptr;
   const int x = static_cast<int>(std::lround(dst.x * outputScaleX_));
   const int y = static_cast<int>(std::lround(dst.y * outputScaleY_));
@@ -56,6 +56,7 @@ void SceneDrawer::snapToPixels(SDL_FRect& dst, int w, int h) const {
   dst.y = pixelEdge(y, outputScaleY_, truncates);
   dst.w = pixelEdge(w, outputScaleX_, truncates);
   dst.h = pixelEdge(h, outputScaleY_, truncates);
+  return true;
 }
 
 void SceneDrawer::collectWorld(GameObject& o) {
@@ -169,7 +170,7 @@ void SceneDrawer::drawSpriteRenderer(const ui::SpriteRenderer& s, const Affine& 
   const PictureLookup found = lookUp(s.sprite, m, local);
   if (const SpriteTexture* t = found.picture) {
     drawn_ += quad(t->texture, nullptr, t->width, t->height, m, local, s.color, s.flipX, s.flipY,
-                   t->opaque);
+                   t->opaque, &t->core);
   } else if (found.state == PictureLookup::State::Missing) {
     drawn_ += placeholder(s.sprite, m, local, s.color, 1, s.flipX, s.flipY);
   }
@@ -257,7 +258,8 @@ void SceneDrawer::drawImage(const ui::Image& img) {
   if (const SpriteTexture* t = found.picture) {
     const Rect d = img.drawRect({static_cast<float>(t->width), static_cast<float>(t->height)});
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->width * fill))), t->height};
-    drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque);
+    drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque,
+                   &t->core);
   } else if (found.state == PictureLookup::State::Missing) {
     if (!img.placeholderName) {
       // A plain box in the picture's own colour, of which the left `fill` share shows.
@@ -367,7 +369,8 @@ PictureLookup SceneDrawer::lookUp(const std::string& sprite, const Affine& m, co
 }
 
 bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH, const Affine& m,
-                       const Rect& local, Color c, bool flipX, bool flipY, bool opaque) {
+                       const Rect& local, Color c, bool flipX, bool flipY, bool opaque,
+                       const SDL_Rect* core) {
   if (local.w <= 0 || local.h <= 0) return false;
   const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   if (col.a == 0) return false;
@@ -380,10 +383,13 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
     const Vec2 ll = m.apply({local.x, local.y});
     const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
     SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
-    if (tex) snapToPixels(dst, src ? src->w : texW, src ? src->h : texH);
+    const bool snapped = tex && snapToPixels(dst, src ? src->w : texW, src ? src->h : texH);
     if (!visible(dst)) return false;
+    const bool whole = !src || (src->x == 0 && src->y == 0 && src->w == texW && src->h == texH);
     if (!tex) {
       list_.fill(dst, col, blend);
+    } else if (snapped && whole && !solid && col.a == 255 && core && core->w > 0 && core->h > 0) {
+      copySplit(tex, texW, texH, *core, dst, col, flipX, flipY);
     } else {
       const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
       list_.copy(tex, src, dst, col, blend, static_cast<SDL_RendererFlip>(flip));
@@ -414,6 +420,44 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
   };
   list_.geometry(tex, verts);
   return true;
+}
+
+namespace {
+
+// `a` less `b`, as up to four rectangles.
+int subtract(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect out[4]);
+
+}  // namespace
+
+void SceneDrawer::copySplit(SDL_Texture* tex, int texW, int texH, const SDL_Rect& core,
+                            const SDL_FRect& dst, SDL_Color col, bool flipX, bool flipY) {
+  // Parts are worked out on the screen, where a mirrored texture's core sits mirrored, and each
+  // copied from the texture's matching part (mirroring is its own inverse).
+  const auto mirrored = [&](SDL_Rect r) {
+    if (flipX) r.x = texW - r.x - r.w;
+    if (flipY) r.y = texH - r.y - r.h;
+    return r;
+  };
+  const bool truncates = swatches_ != nullptr;
+  const int x0 = static_cast<int>(std::lround(dst.x * outputScaleX_));
+  const int y0 = static_cast<int>(std::lround(dst.y * outputScaleY_));
+  const auto at = [&](const SDL_Rect& r) {
+    return SDL_FRect{pixelEdge(x0 + r.x, outputScaleX_, truncates),
+                     pixelEdge(y0 + r.y, outputScaleY_, truncates),
+                     pixelEdge(r.w, outputScaleX_, truncates),
+                     pixelEdge(r.h, outputScaleY_, truncates)};
+  };
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Rect shownCore = mirrored(core);
+  SDL_Rect rest[4];
+  const int n = subtract({0, 0, texW, texH}, shownCore, rest);
+  for (int i = 0; i < n; ++i) {
+    const SDL_Rect part = mirrored(rest[i]);
+    list_.copy(tex, &part, at(rest[i]), col, SDL_BLENDMODE_BLEND,
+               static_cast<SDL_RendererFlip>(flip));
+  }
+  list_.copy(tex, &core, at(shownCore), col, SDL_BLENDMODE_NONE,
+             static_cast<SDL_RendererFlip>(flip));
 }
 
 namespace {

@@ -89,17 +89,23 @@ class SceneDrawer {
   // A quad: `local` mapped by `toCanvas` (canvas pixels, y up), textured by the part `src`
   // of `tex` (whole texture when null) or filled when tex is null. An opaque texture (or a
   // fill) at full alpha is copied without blending. A texture shown upright at its own size
-  // (within half a pixel) is put on whole pixels, so that it is copied unscaled. False when
-  // nothing of it shows.
+  // (within half a pixel) is put on whole pixels, so that it is copied unscaled; so put, its
+  // `core` (texture pixels through which nothing shows, when given and the whole texture is
+  // drawn) is copied without blending and only the rest blended. False when nothing of it
+  // shows.
   bool quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH, const Affine& toCanvas,
             const Rect& local, Color c, bool flipX = false, bool flipY = false,
-            bool opaque = false);
+            bool opaque = false, const SDL_Rect* core = nullptr);
   // The placeholder of a sprite filling `local`, tinted by `c`, of which the left `fill` share
   // shows. False when nothing of it shows.
   bool placeholder(const std::string& sprite, const Affine& toCanvas, const Rect& local, Color c,
                    float fill, bool flipX = false, bool flipY = false);
-  // Puts a texture of `w` x `h` output pixels drawn at about that size on whole pixels.
-  void snapToPixels(SDL_FRect& dst, int w, int h) const;
+  // Puts a texture of `w` x `h` output pixels drawn at about that size on whole pixels; true
+  // when it did.
+  bool snapToPixels(SDL_FRect& dst, int w, int h) const;
+  // The texture `tex`, put on whole pixels at `dst`, as its `core` copied and the rest blended.
+  void copySplit(SDL_Texture* tex, int texW, int texH, const SDL_Rect& core, const SDL_FRect& dst,
+                 SDL_Color col, bool flipX, bool flipY);
   // Screen box (pixels, y down) of `local` mapped by `toCanvas`.
   static SDL_FRect screenBounds(const Affine& toCanvas, const Rect& local);
   // Whether anything of a screen box shows inside the screen and the clipping.

@@ -219,7 +219,7 @@ void SpriteCache::collectDecoded() {
       pictureBytes_ -= e.bytes;
     }
     e.decoding = false;
-    e.texture = {tex, s->w, s->h, r.picture.opaque};
+    e.texture = {tex, s->w, s->h, r.picture.opaque, r.picture.core};
     e.bytes = static_cast<size_t>(s->w) * s->h * 4;
     e.lastAsked = std::max(e.lastAsked, frame_);
     pictureBytes_ += e.bytes;

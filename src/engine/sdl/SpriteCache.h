@@ -30,6 +30,8 @@ struct SpriteTexture {
   int width = 0, height = 0;  // pixels
   // No pixel lets anything through: it can be copied without blending, which costs far less.
   bool opaque = false;
+  // Otherwise the part through which nothing shows, copied apart (empty: none).
+  SDL_Rect core{0, 0, 0, 0};
 };
 
 // What looking a sprite's picture up found.
