@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/displays/Reminder.h"
+#include "core/interface/Portraits.h"
 #include "core/interface/Templates.h"
 #include "core/places/MapApp.h"
 #include "core/places/PlaceData.h"
@@ -153,6 +154,25 @@ TEST(PictureContent, EveryPictureFileIsLoadedOrAwaitsItsScreen) {
     EXPECT_TRUE(names.count(name)) << name << " is loaded by nothing";
   }
   EXPECT_GT(pictures, 0);
+}
+
+// The speech box shows the speaker's portrait beside it: every person who stands in a place of
+// a world has one in that world.
+TEST(PictureContent, EveryPersonOfThePlacesHasAPortrait) {
+  for (const char* scene : {"01-PipiWorld", "02-XiaohuWorld", "03-FeifeiWorld"}) {
+    const std::optional<WorldSceneData> d = loadWorldScene(scene);
+    ASSERT_TRUE(d.has_value()) << scene;
+    int people = 0;
+    for (const PlaceData& p : d->Places)
+      for (const LabelData& l : p.Labels) {
+        if (l.Kind != NpcLabelType::Character) continue;
+        ++people;
+        EXPECT_FALSE(portraitSpriteIfDrawn(d->WhosWorld, l.Name).empty())
+            << scene << ": " << l.Name << " of " << p.PlaceName << " has no portrait ("
+            << portraitSprite(d->WhosWorld, l.Name) << ")";
+      }
+    EXPECT_GT(people, 0) << scene;
+  }
 }
 
 }  // namespace
