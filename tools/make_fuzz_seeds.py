@@ -117,6 +117,10 @@ def main():
     write("intera-payload-make-up", 9, hub + struct.pack("<Q", len(items)) + b"".join(items))
     write("intera-payload-make-up-fifth-type", 9,
           hub + struct.pack("<Q", 1) + make_up_item("粉底", 4, 1, "", 1, 1))
+    # Before the three rates lie the coding projects, none in a new game: one published plug-in.
+    assert hub[-20:-12] == struct.pack("<Q", 0)
+    plugin = text("项目0:插件") + struct.pack("<iiffiiiii", 1, 1, 4000.0, 1250.5, 300, 149, 24, 11, 0)
+    write("intera-payload-project", 9, hub[:-20] + struct.pack("<Q", 1) + plugin + hub[-12:] + owned)
     write("settings-damaged-flag", 10, b"i\x7ft\t\xe6\x9c\x89\xe5\xad\x98\xe6\xa1\xa33.0\t1x\n")
     write("scene-huge-points", 11, "<Scene><World WhosWorld='Pipi'/><MapApp><Icon PlaceName='宿舍' "
           "PointX='-2147483648'/><Icon PlaceName='酒吧' PointX='3.4e38'/></MapApp></Scene>"

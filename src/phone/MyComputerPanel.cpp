@@ -26,6 +26,9 @@ void MyComputerPanel::onEnable() {
   const bool brellow =
       GameManager::Instance && GameManager::Instance->packageFor == PackageFor::ForBrellow;
   if (youxiheziIcon) youxiheziIcon->setActive(!brellow);
+  if (VerivButton && GameManager::Instance)
+    VerivButton->setActive(CodingAppWorlds.find(mainCharacterChinese(
+                               GameManager::Instance->WhosWorld)) != std::string::npos);
   if (ComputerBg) scaling_ = startSequence(ComputerBg->ScaleIn(ScaleSeconds));
 }
 
@@ -173,7 +176,8 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   program("TaobaoButton", "TaobaoText", &MyComputerPanel::OpenTaobao);
   program("LibraryButton", "LibraryText", &MyComputerPanel::OpenLibrarySystem);
   program("LOLButton", "LOLText", &MyComputerPanel::OpenLOL);
-  program("VerivButton", "VerivText", &MyComputerPanel::OpenVeriv);
+  panel->VerivButton = program("VerivButton", "VerivText", &MyComputerPanel::OpenVeriv);
+  panel->CodingAppWorlds = a.getString("CodingAppWorlds", "");
   panel->youxiheziIcon = program("youxiheziIcon", "GameBoxText", &MyComputerPanel::OpenTamselPanel);
 
   // The game-box page, then course selection, then the program windows over them all.

@@ -41,6 +41,10 @@ class MyComputerPanel : public engine::Component {
   engine::Handle<engine::GameObject> XuankeSystem;   // course selection, part of the window
   engine::Handle<engine::GameObject> youxiheziIcon;  // the game-box icon
   engine::Handle<engine::GameObject> 游戏盒Panel;    // the game-box page
+  // The coding app's button, shown only in the worlds named in CodingAppWorlds (the
+  // protagonists' Chinese names): its projects' data come from a person of those worlds.
+  engine::Handle<engine::GameObject> VerivButton;
+  std::string CodingAppWorlds;
   std::string TamselUrl;                             // the publishing platform's page, a setting
 
   // Click sound; a fresh window of the named program in the program area.
@@ -66,7 +70,7 @@ class MyComputerPanel : public engine::Component {
   static void SelectCourseSystemSetActive() { IsSelectCourSystemActive = true; }
   static void SelectCourseSystemSetFalse() { IsSelectCourSystemActive = false; }
 
-  // Opening: the game-box icon by channel, and the window scales in.
+  // Opening: the game-box icon by channel, the coding app's by world, and the window scales in.
   void onEnable() override;
 
  private:

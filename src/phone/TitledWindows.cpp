@@ -67,8 +67,7 @@ void registerTitledPrograms(MyComputerPanel& computer) {
   const std::pair<const char*, std::string> programs[] = {
       {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
       {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
-      {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")},
-      {MyComputerPanel::kVErivEve, a.getText("CodingTitle")}};
+      {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")}};
   for (const auto& program : programs) {
     const std::string title = program.second;
     computer.Programs.Register(program.first, title, [title](engine::GameObject* parent) {

@@ -23,7 +23,7 @@ engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::st
 
 // The phone's chat and both game boxes.
 void registerTitledApps(PhonePanel& phone);
-// The computer's launcher, shop, library record, thesis choice and coding app.
+// The computer's launcher, shop, library record and thesis choice.
 void registerTitledPrograms(MyComputerPanel& computer);
 
 }  // namespace game

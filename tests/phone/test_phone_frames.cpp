@@ -252,8 +252,7 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
       {&MyComputerPanel::OpenLOL, "对战游戏"},
       {&MyComputerPanel::OpenTaobao, "购物"},
-      {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"},
-      {&MyComputerPanel::OpenVeriv, "VERIV"}};
+      {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"}};
   for (const auto& [open, name] : programs) {
     SCOPED_TRACE(name);
     (pc->*open)();

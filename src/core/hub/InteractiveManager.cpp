@@ -534,6 +534,7 @@ bool InteractiveManager::SaveDate() {
   record.CharacterThatHaveCompress = contacts.CharacterThatHaveCompress;
   record.VideoList = videos.VideoList;
   record.displayvideoList = videos.displayVideoList;
+  record.projectList = codingProjects.ProjectList;
   record.篮球赛胜率 = library.篮球赛胜率;
   record.CurrentWinRate = rankedGame.WinRate;
   record.CurrentWinPoint = rankedGame.WinPoint;
@@ -554,8 +555,7 @@ void InteractiveManager::TakeOverSavedRecord() {
     LoadCosmetic(MakeUp::Start::Load);
     return;
   }
-  std::optional<InteractiveManagerDateSaver> record =
-      engine::SaveFile::read<InteractiveManagerDateSaver>(path);
+  std::optional<InteractiveManagerDateSaver> record = ReadInteractiveRecord(path);
   if (!record) {
     engine::Log::warning(
         "InteractiveManager: the saved hub could not be read; the starting "
@@ -568,6 +568,7 @@ void InteractiveManager::TakeOverSavedRecord() {
   contacts.CharacterThatHaveCompress = record->CharacterThatHaveCompress;
   videos.VideoList = record->VideoList;
   videos.displayVideoList = record->displayvideoList;
+  codingProjects.ProjectList = record->projectList;
   library.篮球赛胜率 = record->篮球赛胜率;
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;

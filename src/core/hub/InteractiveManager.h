@@ -177,10 +177,37 @@ class InteractiveManager : public engine::Component {
   void LoadVideoInfo() { videos.LoadVideoInfo(); }
   void SelectTodayVideo() { videos.SelectTodayVideo(); }
   void LoadCommodity() { goods.LoadCommodity(); }
-  void SentProjectIncomeMessage() { codingProjects.SentProjectIncomeMessage(); }
-  void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(); }
-  void SentProjectIncomeMessageVocation() { codingProjects.SentProjectIncomeMessageVocation(); }
+  void SentProjectIncomeMessage() { codingProjects.SentProjectIncomeMessage(contacts); }
+  void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(contacts); }
+  void SentProjectIncomeMessageVocation() {
+    codingProjects.SentProjectIncomeMessageVocation(contacts);
+  }
+  VErivProject& NewProject(VErivProjectType type) { return codingProjects.NewProject(type); }
+  bool CheckCodingProgram() const { return codingProjects.CheckCodingProgram(); }
+  void DoProgramAction(VErivProject& project, const std::vector<ProgramAction>& actions) {
+    codingProjects.DoProgramAction(project, actions);
+  }
+  pugi::xml_node LoadSendDataMessage(const std::string& situation) {
+    return codingProjects.LoadSendDataMessage(situation);
+  }
+  // The data card of the data assistant's conversation: what it shows, and its payment when
+  // played live.
+  int GetTodayTotalDownload() const { return codingProjects.GetTodayTotalDownload(); }
+  int GetTodayTotalIncome() const { return codingProjects.GetTodayTotalIncome(); }
+  void PayTodayIncome() { codingProjects.PayTodayIncome(); }
+  // The end of that conversation ("EndAndTalk", "每日" or "假期").
+  void SayTodayDataFeelling() const { codingProjects.SayTodayDataFeelling(); }
+  void SayVocationDataFeelling() const { codingProjects.SayVocationDataFeelling(); }
   void 胜率提高AndDontTalk(int value) { library.胜率提高AndDontTalk(value); }
+  void WinRateIncrease(int value) { rankedGame.WinRateIncrease(value); }
+  void WinPiontGain(int winPoint, bool& IsPromoted) { rankedGame.WinPiontGain(winPoint, IsPromoted); }
+  std::string GetRankEffectStr() const { return rankedGame.GetRankEffectStr(); }
+  BookLevel FindBooks() const { return library.FindBooks(); }
+  void ReadABook(BookType kind) { library.ReadABook(kind); }
+  void FindGoodBookRateIncreaseAndTalk(int n) { library.FindGoodBookRateIncreaseAndTalk(n); }
+  void FindGoodBookRateIncrease(int n) { library.FindGoodBookRateIncrease(n); }
+  void 胜率提高(int value) { library.胜率提高(value); }
+  int Get篮球赛胜率() const { return library.Get篮球赛胜率(); }
   void LoadCosmetic(MakeUp::Start start) { makeUp.LoadCosmetic(start); }
   void BuyCosmetic(const std::string& name) { makeUp.BuyCosmetic(name); }
 

@@ -2,27 +2,37 @@
 // The hub's record in "/intera.save", written whole by the day pass. The hub keeps this state
 // for the phone and the characters: the contacts, the send-once chat scripts already
 // delivered, the confessions, the video site's catalogue and today's videos, the ranked game,
-// the basketball rate and the make-up items she owns. The lists of goods and coding projects
-// join the record, in their places after today's videos, with the apps that own them.
+// the basketball rate, the make-up items she owns and the coding projects. The list of goods
+// joins the record, in its place after today's videos, with the shop.
+//
+// Files of an earlier layout are still read (ReadInteractiveRecord): the fields they lack keep
+// their starting values.
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "characters/CosmeticClass.h"
+#include "engine/Files.h"
 #include "engine/RecordCheck.h"
+#include "engine/SaveFile.h"
+#include "phone/VErivProject.h"
 #include "phone/Video.h"
 
 namespace game {
 
 struct InteractiveManagerDateSaver {
-  static constexpr uint32_t kSaveVersion = 3;
+  static constexpr uint32_t kSaveVersion = 4;
+  // The last layout without the coding projects.
+  static constexpr uint32_t kWithoutProjects = 3;
   std::vector<std::string> MailistName;                   // contacts, in list order
   std::vector<std::string> RecieveMailFirstSentenceList;  // send-once scripts delivered
   std::vector<std::string> CharacterThatHaveCompress;     // confessed to
   std::vector<Video> VideoList;                           // the video catalogue
   std::vector<DisplayVideo> displayvideoList;             // today's videos
+  std::vector<VErivProject> projectList;                  // the coding projects
   int 篮球赛胜率 = 40;
   int CurrentWinRate = 30;
   int CurrentWinPoint = 0;
@@ -30,8 +40,15 @@ struct InteractiveManagerDateSaver {
 
   template <class A>
   void serialize(A& a) {
+    fields(a, kSaveVersion);
+  }
+  // The fields as the layout of `version` holds them.
+  template <class A>
+  void fields(A& a, uint32_t version) {
     a(MailistName, RecieveMailFirstSentenceList, CharacterThatHaveCompress, VideoList,
-      displayvideoList, 篮球赛胜率, CurrentWinRate, CurrentWinPoint, MyCosmetics);
+      displayvideoList);
+    if (version > kWithoutProjects) a(projectList);
+    a(篮球赛胜率, CurrentWinRate, CurrentWinPoint, MyCosmetics);
   }
   // The rates have no upper bound in play; all three stay far from overflowing their sums. The
   // lists hold the campus's people and the chats of a few years: tens to hundreds of entries;
@@ -55,7 +72,41 @@ struct InteractiveManagerDateSaver {
     // One item of each type in play; a long list is damage.
     c.within("MyCosmetics.size", MyCosmetics.size(), size_t{0}, size_t{1000});
     for (const CosmeticClass& item : MyCosmetics) c.record("MyCosmetics", item);
+    // One new project at a time, each taking days of work: a few dozen in a run.
+    c.within("projectList.size", projectList.size(), size_t{0}, size_t{10000});
+    for (const VErivProject& p : projectList) c.record("projectList", p);
   }
 };
+
+// The hub's record as a file of an earlier layout holds it.
+template <uint32_t Version>
+struct InteractiveManagerDateSaverOf {
+  static constexpr uint32_t kSaveVersion = Version;
+  InteractiveManagerDateSaver record;
+
+  template <class A>
+  void serialize(A& a) {
+    record.fields(a, Version);
+  }
+  void checkRange(engine::RecordCheck& c) const { record.checkRange(c); }
+};
+
+// The hub's record from the file, of this layout or of the one before the coding projects
+// (whose projects are then none). The layout the file names is tried first; should it fail
+// (a load takes the kept copy of the last complete save, which may be of the other layout),
+// the other one is tried.
+inline std::optional<InteractiveManagerDateSaver> ReadInteractiveRecord(const std::string& path) {
+  using Old = InteractiveManagerDateSaverOf<InteractiveManagerDateSaver::kWithoutProjects>;
+  const std::optional<engine::SaveFile::Stamp> stamp = engine::SaveFile::stampOf(path);
+  const bool oldFirst = stamp && stamp->version == Old::kSaveVersion;
+  const auto readOld = [&]() -> std::optional<InteractiveManagerDateSaver> {
+    if (std::optional<Old> old = engine::SaveFile::read<Old>(path)) return std::move(old->record);
+    return std::nullopt;
+  };
+  const auto readNew = [&] { return engine::SaveFile::read<InteractiveManagerDateSaver>(path); };
+  std::optional<InteractiveManagerDateSaver> record = oldFirst ? readOld() : readNew();
+  if (!record && engine::Files::exists(path)) record = oldFirst ? readNew() : readOld();
+  return record;
+}
 
 }  // namespace game

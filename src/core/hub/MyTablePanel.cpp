@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "phone/EmailPanel.h"
 #include "phone/MyComputerPanel.h"
+#include "phone/Veriv.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   engine::Handle<MyComputerPanel> pc(computer->getComponent<MyComputerPanel>());
   // The computer's programs, each registered by its own subsystem.
   registerEmailBox(*pc);
+  registerVeriv(*pc);
   engine::GameObject* screen = buildReminder(root, ReminderType::Computer);
   screen->setName("Computer");
   screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),
