@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/SaveFile.h"
 #include "engine/Settings.h"
+#include "studies/Endding.h"
 #include "studies/SubjectManagerSaver.h"
 
 namespace fuzzing {
@@ -59,6 +60,7 @@ void readRecords(unsigned which, std::string_view bytes, bool framed) {
       break;
     default:
       readRecord<game::InteractiveManagerDateSaver>(bytes, framed);
+      readRecord<game::InteractiveManagerDateSaverOf<game::InteractiveManagerDateSaver::kWithoutProjects>>(bytes, framed);
   }
 }
 
@@ -86,14 +88,16 @@ int readOneInput(const uint8_t* data, size_t size) {
   }();
   (void)quiet;
   if (size == 0) return 0;
-  const unsigned selector = data[0] % 12;
+  const unsigned selector = data[0] % 14;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (selector < 10) {
     readRecords(selector % 5, bytes, selector < 5);
   } else if (selector == 10) {
     engine::Settings::parse(bytes);
-  } else {
+  } else if (selector == 11) {
     readScene(bytes);
+  } else {
+    readRecord<game::AchivementSaver>(bytes, selector == 12);
   }
   return 0;
 }

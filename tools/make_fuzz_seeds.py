@@ -97,6 +97,9 @@ def main():
             write(f"{record}-file", i, data)
             write(f"{record}-payload", 5 + i, data[HEADER:])
         write("settings", 10, (folder / "settings.ini").read_bytes())
+        achievements = (folder / "achivement.save").read_bytes()
+        write("achivement-file", 12, achievements)
+        write("achivement-payload", 13, achievements[HEADER:])
     for scene in sorted((ROOT / "resources" / "Scenes").glob("0[1-3]-*.xml")):
         write("scene-" + scene.stem, 11, scene.read_bytes())
 

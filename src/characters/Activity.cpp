@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
@@ -46,10 +49,12 @@ const HandlerEntry<Activity> kBuilt[] = {
     {"两荤两素", &Activity::两荤两素},
     {"买可乐", &Activity::买可乐},
     {"买绿豆沙", &Activity::买绿豆沙},
+    {"Dafan", &Activity::Dafan},
+    {"Yihunyisu", &Activity::Yihunyisu},
+    {"Lianghunliangsu", &Activity::Lianghunliangsu},
 };
-// The activities still to come; an option naming one is given back meanwhile
-// (CharacterManager::DoActivity).
-const std::string_view kToCome[] = {"Dafan", "Yihunyisu", "Lianghunliangsu"};
+// Every character activity is built; the list stays for the dispatch's shape.
+const std::span<const std::string_view> kToCome;
 
 // Done-today markers shared with the item activities of every world.
 constexpr const char* kDrank = "喝过了";
@@ -536,6 +541,84 @@ void Activity::篮球Solo(const OptionInfo& option) {
     SayWithEvent(c, "小子，你输啦，钱呢。；啥？身上没钱？没钱你还来，浪费我时间！",
                  "你篮球赛输了，但是你身上没钱，大哥很不开心。");
   });
+}
+
+// ---- the canteen lady's menu ----------------------------------------------------------------
+
+namespace {
+
+// The canteen lady, as the cost check of the panel's slots looks her up.
+constexpr const char* kCanteenLady = "大阿姨";
+
+OptionInfo Meal(int order, const char* name, const char* activity, const char* effect) {
+  OptionInfo o;
+  o.InfoType = NpcLabelType::Character;
+  o.CharacterOrItemName = kCanteenLady;
+  o.OptionOrder = order;
+  o.OptionName = name;
+  o.ActivityName = activity;
+  o.EffectText = effect;
+  return o;
+}
+
+// Her reply to the meal by how close the two are, with the action points it gives; none (logged
+// "error") at a level she has no portion for.
+std::optional<int> Portion(const Character& c, int stranger, int friends, int goodFriends) {
+  switch (c.relationshipAndFavorite.GetRelationship()) {
+    case Relationship::Stranger:
+      return stranger;
+    case Relationship::Friend:
+      return friends;
+    case Relationship::GoodFriend:
+      return goodFriends;
+    default:
+      engine::Log::error("error: no meal for " + c.GetCharacterName() + "'s level");
+      return std::nullopt;
+  }
+}
+
+void ServeMeal(Character& c, const OptionInfo& option, int points) {
+  const std::string reply =
+      c.myXmlhadle.GetOptionContent(option.OptionName, "Relationship",
+                                    relationshipName(c.relationshipAndFavorite.GetRelationship()));
+  item::Clock().ActionPointRecover(points);
+  item::Speech().DoDialogueAndCloseWhenEnd(c, reply);
+}
+
+}  // namespace
+
+void Activity::Dafan(const OptionInfo& option) {
+  Character* c = item::Speech().CurrentSpeakCharacter();
+  if (!c) {
+    engine::Log::warning("Dafan: no one is spoken to");
+    return;
+  }
+  std::vector<OptionInfo> menu = {Meal(1, "一荤一素", "Yihunyisu", "花费10￥/回复饥饿"),
+                                  Meal(2, "两荤两素", "Lianghunliangsu", "花费20￥/回复饥饿"),
+                                  Meal(3, "不用了", "TalkEnd", "")};
+  item::Speech().DoDialogueAndChangeOption(*c, c->myXmlhadle.GetOptionContent(option.OptionName),
+                                           std::move(menu));
+}
+
+void Activity::Yihunyisu(const OptionInfo& option) {
+  Character* c = item::Speech().CurrentSpeakCharacter();
+  if (!c) {
+    engine::Log::warning("Yihunyisu: no one is spoken to");
+    return;
+  }
+  if (std::optional<int> points = Portion(*c, 30, 50, 80)) ServeMeal(*c, option, *points);
+}
+
+void Activity::Lianghunliangsu(const OptionInfo& option) {
+  Character* c = item::Speech().CurrentSpeakCharacter();
+  if (!c) {
+    engine::Log::warning("Lianghunliangsu: no one is spoken to");
+    return;
+  }
+  // The level is asked first: where she serves no portion, nothing is charged for one.
+  const std::optional<int> points = Portion(*c, 50, 80, 100);
+  if (!points || !item::Wallet().TrySpendMoney(20)) return;
+  ServeMeal(*c, option, *points);
 }
 
 // ---- meals and drinks sold by nameless people -----------------------------------------------

@@ -48,6 +48,12 @@ class Activity {
   void 约跑(const OptionInfo& option);
   // A duel for 100 against the basketball win rate.
   void 篮球Solo(const OptionInfo& option);
+  // ---- the canteen lady's menu, talked through the legacy panel ----
+  // Her answer typed in the panel, then the three meal options in its slots.
+  void Dafan(const OptionInfo& option);
+  // A meal of action points by how close the two are; her reply, then the panel closes.
+  void Yihunyisu(const OptionInfo& option);
+  void Lianghunliangsu(const OptionInfo& option);
   // ---- meals and drinks sold by nameless people through a character label ----
   void 一荤一素(const OptionInfo& option);
   void 两荤两素(const OptionInfo& option);

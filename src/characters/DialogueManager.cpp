@@ -3,10 +3,12 @@
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
 #include "characters/CharacterWord.h"
+#include "characters/DialogueBox.h"
 #include "characters/DialogueTemplates.h"
 #include "characters/GlobalXmlHandle.h"
 #include "characters/MyWord.h"
 #include "characters/NewOptionBox.h"
+#include "characters/OptionBox.h"
 #include "core/hub/InteractiveManager.h"
 #include "core/interface/MessageManager.h"
 #include "core/interface/UIAnimation.h"
@@ -316,5 +318,44 @@ engine::Sequence DialogueManager::DoCloseDialogue() {
 }
 
 void DialogueManager::CloseDialogue() { startSequence(DoCloseDialogue()); }
+
+// ---- the legacy panel -----------------------------------------------------------------------
+
+bool DialogueManager::OpenLegacyPanel(const Character& character) {
+  if (!dialoguePanel || !dialogueBox) {
+    engine::Log::warning("DialogueManager: no dialogue panel for the talk with " +
+                         character.GetCharacterName());
+    return false;
+  }
+  IsTalking = true;
+  current_ = character.GetCharacterName();
+  if (!dialoguePanel->activeSelf()) {
+    dialoguePanel->setActive(true);
+    if (UIAnimation* anim = dialoguePanel->getComponent<UIAnimation>())
+      startSequence(anim->ScaleHalfIn(0.3f));
+  }
+  return true;
+}
+
+void DialogueManager::DoDialogueAndChangeOption(const Character& character, std::string content,
+                                                std::vector<OptionInfo> NewOptionInfoList) {
+  if (!OpenLegacyPanel(character)) return;
+  dialogueBox->startSequence(dialogueBox->DoContentAndChangeOption(
+      character.GetCharacterName(), std::move(content), std::move(NewOptionInfoList)));
+}
+
+void DialogueManager::DoDialogueAndCloseWhenEnd(const Character& character, std::string content) {
+  if (!OpenLegacyPanel(character)) return;
+  dialogueBox->startSequence(
+      dialogueBox->DoContentAndCloseWhenEnd(character.GetCharacterName(), std::move(content)));
+}
+
+void DialogueManager::HideOption() {
+  if (optionbox) optionbox->startSequence(optionbox->DoHide());
+}
+
+void DialogueManager::ShowOption() {
+  if (optionbox) optionbox->startSequence(optionbox->DoShow());
+}
 
 }  // namespace game

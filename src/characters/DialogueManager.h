@@ -33,6 +33,8 @@ class GameObject;
 namespace game {
 
 struct Character;
+class DialogueBox;
+class OptionBox;
 class Subject;
 
 class DialogueManager : public engine::Component {
@@ -44,10 +46,12 @@ class DialogueManager : public engine::Component {
   static constexpr const char* kStudyEvent = "你今天的学习完成了，以下是学习成果";
   static constexpr const char* kThesisEvent = "你今天的写论文安排完成了，以下是今天的成果。";
 
-  // Scene values. The legacy dialogue panel (none until it is built); the message layer the
-  // boxes are made on (the message service's own layer when unset); the templates (the game's
-  // own builders when unset).
+  // Scene values. The legacy dialogue panel of the canteen talk with its text box and option
+  // slots (none in a scene without it); the message layer the boxes are made on (the message
+  // service's own layer when unset); the templates (the game's own builders when unset).
   engine::Handle<engine::GameObject> dialoguePanel;
+  engine::Handle<DialogueBox> dialogueBox;
+  engine::Handle<OptionBox> optionbox;
   engine::Handle<engine::GameObject> MessagePanel;
   UiTemplate OptionBoxTemplate;
   UiTemplate CharacterWordTemplate;
@@ -92,6 +96,16 @@ class DialogueManager : public engine::Component {
   // The legacy panel scales half out; then the talk is over and no one is spoken to.
   void CloseDialogue();
 
+  // ---- the legacy panel (the canteen talk) ---------------------------------------------------
+  // Each opens the panel when it is closed (half-scaled in), so every talk shows it again.
+  // The person's text typed in the panel, then these options in its slots.
+  void DoDialogueAndChangeOption(const Character& character, std::string content,
+                                 std::vector<OptionInfo> NewOptionInfoList);
+  // The person's text typed in the panel, then the panel closes.
+  void DoDialogueAndCloseWhenEnd(const Character& character, std::string content);
+  void HideOption();
+  void ShowOption();
+
   // ---- the same as sequences, for callers that wait for their end -----------------------------
   engine::Sequence SayMyWordCoroutine(std::string text);
   engine::Sequence CharacterSayCoroutineAndShowGain(std::string text);
@@ -126,6 +140,8 @@ class DialogueManager : public engine::Component {
   engine::Sequence FinishThesis(std::string line);
   void OpenOptions(const std::vector<OptionInfo>& options);
   Speech AsCurrent(std::string text, bool showGains) const;
+  // Opens the legacy panel for a talk with the person; false (logged) without one.
+  bool OpenLegacyPanel(const Character& character);
   engine::GameObject* Layer() const;
   engine::GameObject* Make(const UiTemplate& make, const char* what) const;
 

@@ -1,9 +1,12 @@
 #include "characters/DialogueTemplates.h"
 
 #include "characters/CharacterWord.h"
+#include "characters/DialogueBox.h"
+#include "characters/LegacyOption.h"
 #include "characters/MyWord.h"
 #include "characters/NewOption.h"
 #include "characters/NewOptionBox.h"
+#include "characters/OptionBox.h"
 #include "core/interface/SceneWidgets.h"
 #include "core/interface/UIAnimation.h"
 #include "core/scenes/Authored.h"
@@ -154,6 +157,68 @@ GameObject* buildNewOption(GameObject* parent) {
   money->setActive(false);
   o->MoneySpend = money;
   return row;
+}
+
+GameObject* buildDialoguePanel(GameObject* parent) {
+  const Authored& a = Authored::get("DialoguePanel");
+  const engine::Vec2 size{a.getFloat("Width", 1000), a.getFloat("Height", 230)};
+  GameObject* root =
+      w::rect("DialoguePanel", parent, {a.getFloat("X", 0), a.getFloat("Y", -220)}, size);
+  w::box(root, a.getColor("Background", {0.97f, 0.96f, 0.92f, 0.95f}));
+  root->addComponent<UIAnimation>();
+  const engine::Color ink = a.getColor("TextColor", {0.12f, 0.12f, 0.12f, 1});
+  const engine::Color header = a.getColor("HeaderColor", {0.3f, 0.3f, 0.3f, 1});
+  const float left = -size.x * 0.5f, top = size.y * 0.5f;
+
+  auto* box = root->addComponent<DialogueBox>();
+  box->WriteCharacterSpeed = a.getFloat("WriteCharacterSpeed", box->WriteCharacterSpeed);
+  box->CharacterName =
+      w::label("CharacterName", root, {left + 150, top - 26}, {240, 40}, "", 26,
+               ui::TextAnchor::MiddleLeft, a.getColor("NameColor", {0.55f, 0.25f, 0.2f, 1}));
+  box->Relationship = w::label("Relationship", root, {left + 390, top - 26}, {200, 40}, "", 22,
+                               ui::TextAnchor::MiddleLeft, header);
+  box->FavoriteDegree = w::label("FavoriteDegree", root, {left + 590, top - 26}, {200, 40}, "", 22,
+                                 ui::TextAnchor::MiddleLeft, header);
+  box->Content = w::label("Content", root, {0, -10}, {size.x - 60, size.y - 90}, "",
+                          a.getInt("ContentFontSize", 28), ui::TextAnchor::UpperLeft, ink);
+  box->ClickerContinue = w::label("ClickerContinue", root, {-left - 110, -top + 22}, {180, 30},
+                                  a.getText("HintText"), 20, ui::TextAnchor::MiddleRight, ink);
+  box->ClickerContinue->gameObject().addComponent<ui::CanvasGroup>()->alpha = 0;
+  box->ClickerContinue->gameObject().setActive(false);
+
+  // The slots in a row above the text; hidden below the screen until the text is typed.
+  GameObject* slots = w::rect("OptionBox", root, {0, 0}, {size.x, 80});
+  auto* options = slots->addComponent<OptionBox>();
+  options->ShowPos = {0, top + a.getFloat("SlotsAbove", 60)};
+  options->hidePos = {0, -a.getFloat("HiddenBelow", 700)};
+  options->OptionBoxMoveSpeed = a.getFloat("OptionBoxMoveSpeed", options->OptionBoxMoveSpeed);
+  const int count = a.getInt("Slots", 5);
+  const float slotWidth = a.getFloat("SlotWidth", 180), gap = 14;
+  const float first = -(count - 1) * (slotWidth + gap) * 0.5f;
+  for (int i = 0; i < count; ++i) {
+    GameObject* o = w::rect("Option" + std::to_string(i + 1), slots,
+                            {first + i * (slotWidth + gap), 0}, {slotWidth, 72});
+    w::box(o, a.getColor("SlotColor", {0.2f, 0.22f, 0.28f, 0.9f}));
+    o->addComponent<ui::Button>();  // before the slot, which listens to it as it wakes
+    auto* slot = o->addComponent<Option>();
+    slot->OptionNameText = w::label("OptionName", o, {0, 10}, {slotWidth - 16, 36}, "", 24,
+                                    ui::TextAnchor::MiddleCenter, engine::Color::white());
+    slot->OptionConsume = w::label("OptionConsume", o, {0, -20}, {slotWidth - 16, 22}, "", 16,
+                                   ui::TextAnchor::MiddleCenter, engine::Color::white());
+    slot->OptionConditionText = w::label("OptionCondition", o, {0, 0}, {slotWidth - 16, 30}, "", 18,
+                                         ui::TextAnchor::MiddleCenter, engine::Color::white());
+    GameObject* money = w::rect("MoneySpend", o, {slotWidth * 0.5f - 26, 22}, {48, 24});
+    w::box(money, a.getColor("MoneyColor", {0.95f, 0.78f, 0.25f, 1}));
+    w::label("content", money, {0, 0}, {48, 24}, "", 16, ui::TextAnchor::MiddleCenter, ink);
+    slot->MoneySpend = money;
+    o->setActive(false);
+    options->OptionList.push_back(slot);
+  }
+  box->optionbox = options;
+  options->HideImmediate();
+  root->transform().localScale = {0, 0};
+  root->setActive(false);  // closed until a talk opens it
+  return root;
 }
 
 }  // namespace game

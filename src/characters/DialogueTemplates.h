@@ -17,5 +17,8 @@ engine::GameObject* buildMyWord(engine::GameObject* parent);
 engine::GameObject* buildNewOptionBox(engine::GameObject* parent);
 // One row of the option box (a NewOption with its button).
 engine::GameObject* buildNewOption(engine::GameObject* parent);
+// The canteen talk's panel: the header and typed text (a DialogueBox) above a row of option
+// slots (an OptionBox of Options), made closed; the dialogue manager opens it for each talk.
+engine::GameObject* buildDialoguePanel(engine::GameObject* parent);
 
 }  // namespace game

@@ -4,11 +4,9 @@
 #include "core/interface/UIAnimation.h"
 #include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
-#include "phone/MyComputerPanel.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
 #include "phone/ProgramWindow.h"
-#include "phone/TaoBaoPanel.h"
 
 namespace game {
 
@@ -36,24 +34,11 @@ engine::GameObject* buildTitledPhoneApp(engine::GameObject* parent, const std::s
   return root;
 }
 
-engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::string& title) {
-  engine::GameObject* root = widgets::fullScreen(title, parent);
-  Titled(root, title, "CloseProgram");
-  root->addComponent<UIAnimation>()->SetZero();
-  engine::Handle<ProgramWindow> h(root->addComponent<ProgramWindow>());
-  if (auto* close = root->findDeep("CloseProgram")->getComponent<engine::ui::Button>())
-    close->onClick.addListener([h] {
-      if (h) h->Close();
-    });
-  return root;
-}
 
 void registerTitledApps(PhonePanel& phone) {
   const Authored& a = Authored::get("TitledWindows");
   const std::pair<const char*, std::string> apps[] = {
-      {PhonePanel::kWeChat, a.getText("WeChatTitle")},
-      {PhonePanel::kTamselBox, a.getText("TamselBoxTitle")},
-      {PhonePanel::kBrellowBox, a.getText("BrellowBoxTitle")}};
+      {PhonePanel::kWeChat, a.getText("WeChatTitle")}};
   for (const auto& app : apps) {
     const std::string title = app.second;
     phone.RegisterApp(app.first, title, [title](engine::GameObject* parent) {
@@ -62,33 +47,5 @@ void registerTitledApps(PhonePanel& phone) {
   }
 }
 
-void registerTitledPrograms(MyComputerPanel& computer) {
-  const Authored& a = Authored::get("TitledWindows");
-  const std::pair<const char*, std::string> programs[] = {
-      {MyComputerPanel::kLOLlancher, a.getText("LauncherTitle")},
-      {MyComputerPanel::kLibrarySystem, a.getText("LibraryTitle")},
-      {MyComputerPanel::kXuanLunWenPanel, a.getText("ThesisChoiceTitle")}};
-  for (const auto& program : programs) {
-    const std::string title = program.second;
-    computer.Programs.Register(program.first, title, [title](engine::GameObject* parent) {
-      return buildTitledProgram(parent, title);
-    });
-  }
-  // The shop's window is its own frame, which animates itself whenever it becomes active.
-  const std::string shop = a.getText("ShopTitle");
-  computer.Programs.Register(
-      MyComputerPanel::kTaobaoPanel, shop, [shop](engine::GameObject* parent) {
-        engine::GameObject* root = widgets::fullScreen(shop, parent);
-        Titled(root, shop, "ClosePanel");
-        root->addComponent<UIAnimation>()->SetZero();
-        auto* frame = root->addComponent<TaoBaoPanel>();
-        engine::Handle<TaoBaoPanel> h(frame);
-        if (auto* close = root->findDeep("ClosePanel")->getComponent<engine::ui::Button>())
-          close->onClick.addListener([h] {
-            if (h) h->ClosePanel();
-          });
-        return root;
-      });
-}
 
 }  // namespace game

@@ -11,19 +11,13 @@ class GameObject;
 
 namespace game {
 
-class MyComputerPanel;
 class PhonePanel;
 
 // A phone app window filling the phone's screen: the title and the "CloseApp" button, with
 // the PhoneApp that the close button runs.
 engine::GameObject* buildTitledPhoneApp(engine::GameObject* parent, const std::string& title);
-// A program window of the computer: the title and a close button; it scales itself in when
-// made and out (then goes) when closed.
-engine::GameObject* buildTitledProgram(engine::GameObject* parent, const std::string& title);
 
-// The phone's chat and both game boxes.
+// The phone's chat.
 void registerTitledApps(PhonePanel& phone);
-// The computer's launcher, shop, library record and thesis choice.
-void registerTitledPrograms(MyComputerPanel& computer);
 
 }  // namespace game

@@ -147,6 +147,9 @@ void applyChanges(PlayerPropertise& p, const std::vector<AttributeChange>& chang
       case C::Memory:
         p.GainMenmeryAndTalk(c.amount);
         break;
+      case C::Charm:
+        p.GainCharmAndTalk(c.amount);
+        break;
       case C::HealthUp:
         p.HealthRecover(c.amount);
         break;

@@ -14,14 +14,14 @@ class PlayerPropertise;
 
 // One reported change of an attribute.
 struct AttributeChange {
-  enum Kind { CodeSkill, Wisdom, Imaginary, Memory, HealthUp, HealthDown, MoodUp, MoodDown };
+  enum Kind { CodeSkill, Wisdom, Imaginary, Memory, Charm, HealthUp, HealthDown, MoodUp, MoodDown };
   Kind kind;
   float amount;
 };
 
 // Applies the changes in their order through the reporting operations (GainCodeSkillAndTalk,
-// GainWisdomAndTalk, GainImaginaryAndTalk, GainMenmeryAndTalk, HealthRecover, HealthLose,
-// HappinessRecover, HappinessLoseInfix).
+// GainWisdomAndTalk, GainImaginaryAndTalk, GainMenmeryAndTalk, GainCharmAndTalk, HealthRecover,
+// HealthLose, HappinessRecover, HappinessLoseInfix).
 void applyChanges(PlayerPropertise& p, const std::vector<AttributeChange>& changes);
 
 struct VideoEffect {

@@ -5,6 +5,7 @@
 #include "core/interface/MessageManager.h"
 #include "core/run/GameManager.h"
 #include "engine/Log.h"
+#include "phone/DetailBox.h"
 #include "platform/ADManager.h"
 
 namespace game {
@@ -41,7 +42,10 @@ void WorldAdverts::VideoComplete(GameManager& gm) {
 }
 
 void WorldAdverts::ShowGetGoodsVideo() {
-  engine::Log::info("WorldAdverts: the shop's detail box comes with the shop; no view is credited");
+  if (DetailBox* box = DetailBox::Shown.get())
+    box->GetCommodyByAds();
+  else
+    engine::Log::warning("WorldAdverts: no shop is open to credit an advert view to");
 }
 
 }  // namespace game

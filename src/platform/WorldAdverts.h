@@ -20,9 +20,8 @@ class WorldAdverts {
   static void ShowVideo();
   // The counter one lower and today's marker set.
   static void VideoComplete(GameManager& gm);
-  // STAND-IN: the shop's detail box comes with the shop; its advertisement button will call
-  // this, which then credits the view to the goods the box shows (DetailBox::GetCommodyByAds,
-  // through AdvertViews). No advert is played for it.
+  // The shop's advertisement button: one view is credited at once to the goods the open shop's
+  // detail pane shows (DetailBox::GetCommodyByAds). No advert is played for it.
   static void ShowGetGoodsVideo();
 };
 

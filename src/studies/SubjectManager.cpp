@@ -80,6 +80,41 @@ void SubjectManager::LoadCourse() {
     AllCourseList.push_back(std::move(c));
 }
 
+void SubjectManager::DetermineThesis(const Thesis& thesis) {
+  selectedThesis = SelectedThesis{};
+  selectedThesis->thesis = thesis;
+  engine::Log::info("SubjectManager: the thesis is " + thesis.ThesisTitle);
+}
+
+void SubjectManager::DoThesisAction(const std::vector<ThesisAction>& ActionList) {
+  if (!selectedThesis) {
+    engine::Log::error("SomethingWrong: a day of thesis work without a chosen thesis");
+    return;
+  }
+  int collected = 0, analysed = 0, induced = 0;
+  for (ThesisAction a : ActionList) {
+    switch (a) {
+      case ThesisAction::收集资料:
+        collected += selectedThesis->CollectInfoArrangment();
+        break;
+      case ThesisAction::整理分析:
+        analysed += selectedThesis->AnalysisArrangment();
+        break;
+      case ThesisAction::归纳总结:
+        induced += selectedThesis->InductionArrangment();
+        break;
+      default:
+        engine::Log::error("SomethingWrong: thesis action " +
+                           std::to_string(static_cast<int>(a)));
+    }
+  }
+  MessageManager* mm = MessageManager::Instance.get();
+  if (!mm) return;
+  if (collected > 0) mm->PushMessageInStack("增加了" + std::to_string(collected) + "Pt的资料分");
+  if (analysed > 0) mm->PushMessageInStack("增加了" + std::to_string(analysed) + "Pt的分析分");
+  if (induced > 0) mm->PushMessageInStack("增加了" + std::to_string(induced) + "Pt的归纳分");
+}
+
 void SubjectManager::LoadThesises() {
   std::optional<std::string> text = engine::Resources::loadText("XmlSetting/ThesisesSetting");
   if (!text) {

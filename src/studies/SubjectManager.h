@@ -63,6 +63,13 @@ class SubjectManager : public engine::Component {
   void LoadCourse();
   void LoadThesises();
 
+  // The chosen thesis, all three scores 0 (a new choice replaces an earlier one).
+  void DetermineThesis(const Thesis& thesis);
+  // Carries out a day's thesis work in order and announces each score's gain of the day
+  // (information, analysis, induction; none for a score that gained nothing). Without a
+  // chosen thesis nothing is done (logged).
+  void DoThesisAction(const std::vector<ThesisAction>& ActionList);
+
   // The year-start handler: course selection offered on the desk computer again.
   void OpenSelectCourseSystem();
   void CloseSelectCourseSystem();

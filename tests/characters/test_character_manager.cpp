@@ -89,8 +89,7 @@ TEST_F(CharacterManagerTest, AnOptionOfAnActivityToComeIsGivenBackButItsPatience
   };
   const Case cases[] = {
       {"nothing to run", "无", NpcLabelType::Character, false},
-      {"a character activity to come", "Dafan", NpcLabelType::Character, true},
-      // Every object's handler is built: an object's option naming none is given back too.
+      // Every handler is built: an option naming none is given back, whatever its kind.
       {"a name no object handler has", "飞上天", NpcLabelType::Item, true},
       {"a name no handler has", "飞上天", NpcLabelType::Character, true},
       // The kind chooses the set: this one is not a character's activity.

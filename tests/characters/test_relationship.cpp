@@ -88,12 +88,21 @@ TEST_F(RelationshipTest, TheSilentGainRunsTheStepButAnnouncesNothing) {
   EXPECT_EQ(characters->BecomeFriendStack.size(), 3u);
 }
 
-TEST_F(RelationshipTest, EveryGainOfTheFirstWorldReexaminesTheFewFriendsAchievement) {
+TEST_F(RelationshipTest, TheFourthContactAtFullFavourMakesTheFirstWorldsFewFriendsAchievement) {
   for (MainCharacterName world : {MainCharacterName::Pipi, MainCharacterName::Xiaohu}) {
+    SCOPED_TRACE(static_cast<int>(world));
     rt.scenes().loadNow("world");
-    startWith({person("甲", 10)}, world);
-    the("甲").relationshipAndFavorite.FavoriteDegreeIncrease(3);
-    EXPECT_EQ(engine::Log::contains("我的朋友很少"), world == MainCharacterName::Pipi);
+    startWith({person("甲", 100), person("乙", 100), person("丙", 100), person("丁", 90)}, world);
+    hub->contacts.MailListNames = {"甲", "乙", "丙", "丁"};
+    const auto made = [&] {
+      for (const Achivement& a : achievements->AchivementList)
+        if (a.AchivementName == "我的朋友很少") return a.AchivementActiveself;
+      return false;
+    };
+    the("丁").relationshipAndFavorite.FavoriteDegreeIncrease(5);
+    EXPECT_FALSE(made());  // three at 100
+    the("丁").relationshipAndFavorite.FavoriteDegreeIncrease(5);
+    EXPECT_EQ(made(), world == MainCharacterName::Pipi);
   }
 }
 

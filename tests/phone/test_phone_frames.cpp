@@ -17,12 +17,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "phone/Brellow.h"
+#include "phone/CommodityBox.h"
 #include "phone/EmailPanel.h"
+#include "phone/LOLLancher.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/Phone.h"
 #include "phone/PhoneApp.h"
 #include "phone/PhonePanel.h"
+#include "characters/LibrarySystem.h"
+#include "phone/ShopWindow.h"
 #include "phone/TitledWindows.h"
+#include "studies/SubjectManager.h"
+#include "studies/XuanLunWenPanel.h"
 
 namespace game {
 namespace {
@@ -55,10 +62,11 @@ class PhoneFramesTest : public ::testing::Test {
     hub = GameObject::create("Hub")->addComponent<InteractiveManager>();
     phone = buildPhonePanel(canvas)->getComponent<PhonePanel>();
     hub->phonePanel = phone;
-    // The map stands in as a titled window; the other apps are the titled ones.
+    // The map stands in as a titled window; the chat is a titled one, the game boxes are real.
     phone->RegisterApp(MapApp::kTemplateName, "地图",
                        [](GameObject* p) { return buildTitledPhoneApp(p, "地图"); });
     registerTitledApps(*phone);
+    registerGameBoxes(*phone);
     GameObject* layer = GameObject::createUi("MessageLayer", canvas);
     messages = layer->addComponent<MessageManager>();
     messages->MessageText = [](GameObject* parent) { return buildFloatingMessage(parent); };
@@ -202,9 +210,16 @@ class ComputerEntryTest : public PhoneFramesTest {
     gm->CurrentSchoolYear = year;
     pc = buildMyComputerPanel(canvas)->getComponent<MyComputerPanel>();
     registerEmailBox(*pc);
-    registerTitledPrograms(*pc);
+    registerShop(*pc);
+    registerLauncher(*pc);
+    registerLibrarySystem(*pc);
+    registerThesisChoice(*pc);
+    auto* studies = GameObject::create("SubjectManager")->addComponent<SubjectManager>();
     pc->OpenComputerPanel();
     rt.step();
+    // One thesis to choose from; nothing offered until the test offers it.
+    studies->ThesisList = {Thesis{"一篇论文", "摘要", "关键词"}};
+    MyComputerPanel::IsSelectCourSystemActive = false;
   }
   static std::string title(GameObject* w) {
     return w->find("Title")->getComponent<engine::ui::Text>()->text;
@@ -239,7 +254,7 @@ TEST_F(ComputerEntryTest,
   }
 }
 
-TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
+TEST_F(ComputerEntryTest, EachProgramOpensItsOwnWindowThatCloses) {
   buildComputer(SchoolYear::第一学年);
   // The mail box is built: its button opens the mail box itself, not a titled window.
   click(&pc->gameObject(), "MailBoxButton");
@@ -248,23 +263,25 @@ TEST_F(ComputerEntryTest, ProgramsOfLaterWorkOpenTitledWindowsThatClose) {
   pc->ExePanel->child(0)->destroy();
   rt.step();
   ASSERT_EQ(pc->ExePanel->childCount(), 0u);
-
-  const std::pair<void (MyComputerPanel::*)(), const char*> programs[] = {
-      {&MyComputerPanel::OpenLOL, "对战游戏"},
-      {&MyComputerPanel::OpenTaobao, "购物"},
-      {&MyComputerPanel::OpenLibrarySystem, "图书馆系统"}};
-  for (const auto& [open, name] : programs) {
-    SCOPED_TRACE(name);
+  // So are the shop, the game launcher and the library record, whose windows scale in and close
+  // by their own button.
+  const std::pair<void (MyComputerPanel::*)(), bool (*)(GameObject*)> built[] = {
+      {&MyComputerPanel::OpenTaobao,
+       [](GameObject* w) { return w->getComponent<CommodityBox>() != nullptr; }},
+      {&MyComputerPanel::OpenLOL,
+       [](GameObject* w) { return w->getComponent<LOLLancher>() != nullptr; }},
+      {&MyComputerPanel::OpenLibrarySystem,
+       [](GameObject* w) { return w->getComponent<LibrarySystem>() != nullptr; }}};
+  for (const auto& [open, isIt] : built) {
     (pc->*open)();
     ASSERT_EQ(pc->ExePanel->childCount(), 1u);
     GameObject* w = pc->ExePanel->child(0);
-    EXPECT_EQ(title(w), name);
+    EXPECT_TRUE(isIt(w));
     rt.steps(15);
-    EXPECT_EQ(w->transform().localScale.x, 1);  // it scaled itself in
-    for (const char* close : {"CloseProgram", "ClosePanel"})
-      if (GameObject* b = w->findDeep(close)) b->getComponent<engine::ui::Button>()->click();
+    EXPECT_EQ(w->transform().localScale.x, 1);
+    w->findDeep("ClosePanel")->getComponent<engine::ui::Button>()->click();
     rt.steps(15);
-    EXPECT_EQ(pc->ExePanel->childCount(), 0u);
+    ASSERT_EQ(pc->ExePanel->childCount(), 0u);
   }
 }
 

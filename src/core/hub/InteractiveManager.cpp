@@ -535,6 +535,7 @@ bool InteractiveManager::SaveDate() {
   record.VideoList = videos.VideoList;
   record.displayvideoList = videos.displayVideoList;
   record.projectList = codingProjects.ProjectList;
+  record.CommoditiseList = goods.CommodityList;
   record.篮球赛胜率 = library.篮球赛胜率;
   record.CurrentWinRate = rankedGame.WinRate;
   record.CurrentWinPoint = rankedGame.WinPoint;
@@ -544,7 +545,13 @@ bool InteractiveManager::SaveDate() {
 
 void InteractiveManager::LoadGame() {
   TakeOverSavedRecord();
+  // The rank's thresholds belong to the world, whether or not a record could be read.
+  SetLOLRank_WinPointList();
+  DeterminLolRank();
   videos.EnsureCatalogueAfterLoad();
+  // A load that brought no goods (no record, or one saved before the shop had them) starts the
+  // world's goods afresh, none owned but those unlocked by advert views.
+  if (goods.CommodityList.empty()) LoadCommodity();
 }
 
 void InteractiveManager::TakeOverSavedRecord() {
@@ -569,12 +576,11 @@ void InteractiveManager::TakeOverSavedRecord() {
   videos.VideoList = record->VideoList;
   videos.displayVideoList = record->displayvideoList;
   codingProjects.ProjectList = record->projectList;
+  goods.CommodityList = record->CommoditiseList;
   library.篮球赛胜率 = record->篮球赛胜率;
   rankedGame.WinPoint = record->CurrentWinPoint;
   rankedGame.WinRate = record->CurrentWinRate;
   makeUp.MyCosmetics = record->MyCosmetics;
-  SetLOLRank_WinPointList();
-  DeterminLolRank();
   WeChatMessageDayPass();
   SentProjectIncomeMessageByLoad();
   LoadCosmetic(MakeUp::Start::Load);

@@ -157,8 +157,9 @@ class InteractiveManager : public engine::Component {
   void 初始化();
   // Writes the record, replacing the file; false (logged) when it could not be written.
   bool SaveDate();
-  // Takes the saved record over when the file exists and reads back whole. A load that
-  // brought no video catalogue reads it anew (VideoCatalogue::EnsureCatalogueAfterLoad).
+  // Takes the saved record over when the file exists and reads back whole (also a record of
+  // the layout before the goods). A load that brought no video catalogue reads it anew
+  // (VideoCatalogue::EnsureCatalogueAfterLoad), and one that brought no goods reads those.
   void LoadGame();
   // Grants the goods unlocked by rewarded videos and not yet owned.
   void CheckGift() { goods.CheckGift(); }
@@ -177,6 +178,8 @@ class InteractiveManager : public engine::Component {
   void LoadVideoInfo() { videos.LoadVideoInfo(); }
   void SelectTodayVideo() { videos.SelectTodayVideo(); }
   void LoadCommodity() { goods.LoadCommodity(); }
+  // Whether the first goods item of that name is owned (false when the world has none).
+  bool IsCommodityOwn(const std::string& name) const { return goods.IsCommodityOwn(name); }
   void SentProjectIncomeMessage() { codingProjects.SentProjectIncomeMessage(contacts); }
   void SentProjectIncomeMessageByLoad() { codingProjects.SentProjectIncomeMessageByLoad(contacts); }
   void SentProjectIncomeMessageVocation() {

@@ -2,11 +2,12 @@
 // The hub's record in "/intera.save", written whole by the day pass. The hub keeps this state
 // for the phone and the characters: the contacts, the send-once chat scripts already
 // delivered, the confessions, the video site's catalogue and today's videos, the ranked game,
-// the basketball rate, the make-up items she owns and the coding projects. The list of goods
-// joins the record, in its place after today's videos, with the shop.
+// the goods and which of them are owned, the basketball rate, the make-up items she owns and
+// the coding projects.
 //
-// Files of an earlier layout are still read (ReadInteractiveRecord): the fields they lack keep
-// their starting values.
+// Files of the layout before the goods and the projects (version 3) are still read
+// (ReadInteractiveRecord): the fields they lack keep their starting values, and the goods are
+// then read anew from the world's document.
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 #include <cstdint>
@@ -18,20 +19,22 @@
 #include "engine/Files.h"
 #include "engine/RecordCheck.h"
 #include "engine/SaveFile.h"
+#include "phone/Commodity.h"
 #include "phone/VErivProject.h"
 #include "phone/Video.h"
 
 namespace game {
 
 struct InteractiveManagerDateSaver {
-  static constexpr uint32_t kSaveVersion = 4;
-  // The last layout without the coding projects.
+  static constexpr uint32_t kSaveVersion = 5;
+  // The last layout without the goods and the coding projects.
   static constexpr uint32_t kWithoutProjects = 3;
   std::vector<std::string> MailistName;                   // contacts, in list order
   std::vector<std::string> RecieveMailFirstSentenceList;  // send-once scripts delivered
   std::vector<std::string> CharacterThatHaveCompress;     // confessed to
   std::vector<Video> VideoList;                           // the video catalogue
   std::vector<DisplayVideo> displayvideoList;             // today's videos
+  std::vector<Commodity> CommoditiseList;                 // the goods, owned or not
   std::vector<VErivProject> projectList;                  // the coding projects
   int 篮球赛胜率 = 40;
   int CurrentWinRate = 30;
@@ -47,7 +50,7 @@ struct InteractiveManagerDateSaver {
   void fields(A& a, uint32_t version) {
     a(MailistName, RecieveMailFirstSentenceList, CharacterThatHaveCompress, VideoList,
       displayvideoList);
-    if (version > kWithoutProjects) a(projectList);
+    if (version > kWithoutProjects) a(CommoditiseList, projectList);
     a(篮球赛胜率, CurrentWinRate, CurrentWinPoint, MyCosmetics);
   }
   // The rates have no upper bound in play; all three stay far from overflowing their sums. The
@@ -65,6 +68,9 @@ struct InteractiveManagerDateSaver {
     c.within("displayvideoList.size", displayvideoList.size(), size_t{0}, kEntries);
     for (const Video& v : VideoList) c.record("VideoList", v);
     for (const DisplayVideo& v : displayvideoList) c.record("displayvideoList", v);
+    // A world's shop holds a few dozen goods.
+    c.within("CommoditiseList.size", CommoditiseList.size(), size_t{0}, size_t{10000});
+    for (const Commodity& g : CommoditiseList) c.record("CommoditiseList", g);
     constexpr int kLimit = 1000000000;
     c.within("篮球赛胜率", 篮球赛胜率, -kLimit, kLimit);
     c.within("CurrentWinRate", CurrentWinRate, -kLimit, kLimit);

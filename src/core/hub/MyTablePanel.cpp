@@ -8,7 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "phone/EmailPanel.h"
+#include "phone/LOLLancher.h"
 #include "phone/MyComputerPanel.h"
+#include "phone/ShopWindow.h"
 #include "phone/Veriv.h"
 
 namespace game {
@@ -75,6 +77,8 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   // The computer's programs, each registered by its own subsystem.
   registerEmailBox(*pc);
   registerVeriv(*pc);
+  registerShop(*pc);
+  registerLauncher(*pc);
   engine::GameObject* screen = buildReminder(root, ReminderType::Computer);
   screen->setName("Computer");
   screen->transform().anchoredPosition = {a.getFloat("ComputerX", 120),

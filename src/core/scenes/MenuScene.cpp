@@ -160,13 +160,12 @@ void buildMenuScene(engine::Scene&) {
   lg->SelectCharacterPanel = panel;
   panel->setActive(false);
 
-  // The gallery panel: endings come with the gallery's own change.
-  GameObject* gallery = w::rect("AchivementPanel", canvas, {0, 0}, {900, 560});
+  // The gallery panel: one protagonist's page of endings and achievements at a time.
+  GameObject* gallery = w::rect("AchivementPanel", canvas, {0, 0}, {1000, 640});
   w::box(gallery, kPanel);
-  lg->enddingSystem = gallery->addComponent<EnddingSystem>();
-  w::label("Title", gallery, {0, 230}, {600, 60}, data.GalleryTitle, 36);
-  w::label("Empty", gallery, {0, 0}, {700, 60}, data.GalleryEmpty, 26);
-  w::button("CloseAchivementButton", gallery, {0, -220}, {200, 60}, data.GalleryClose, kQuiet,
+  w::label("Title", gallery, {0, 285}, {600, 50}, data.GalleryTitle, 34);
+  lg->enddingSystem = buildGallery(gallery);
+  w::button("CloseAchivementButton", gallery, {0, -275}, {200, 60}, data.GalleryClose, kQuiet,
             [lg] { lg->CloseAchivementPanel(); });
   gallery->addComponent<UIAnimation>();
   gallery->setActive(false);

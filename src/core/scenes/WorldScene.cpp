@@ -6,8 +6,12 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/CosmeticPanelBuilder.h"
+#include "characters/DialogueBox.h"
+#include "characters/DialogueTemplates.h"
 #include "characters/DialogueManager.h"
 #include "characters/EventManager.h"
+#include "characters/LibrarySystem.h"
+#include "characters/OptionBox.h"
 #include "core/calendar/Timer.h"
 #include "core/displays/DisplayBar.h"
 #include "core/displays/PropertiseDisplayOutdoor.h"
@@ -41,6 +45,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "phone/Brellow.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
 #include "phone/TitledWindows.h"
@@ -52,6 +57,8 @@
 #include "studies/MyBooks.h"
 #include "studies/StudyPages.h"
 #include "studies/SubjectManager.h"
+#include "studies/ThesisPanel.h"
+#include "studies/XuanLunWenPanel.h"
 
 namespace game {
 
@@ -148,7 +155,7 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   auto* hub = manager("InteractiveManager")->addComponent<InteractiveManager>();
   hub->Canvas = canvas;
-  manager("AchivementSystem")->addComponent<AchivementSystem>();
+  manager("AchivementSystem")->addComponent<AchivementSystem>()->PopUpParent = canvas;
   manager("CharacterManager")->addComponent<CharacterManager>();
   manager("SubjectManager")->addComponent<SubjectManager>();
   manager("EventManager")->addComponent<EventManager>();
@@ -216,17 +223,21 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   hub->MyTablePanel = desk;
   gm->myTable = desk->getComponent<MyTablePanel>();
   // The desk computer's programs, each registered by the subsystem it belongs to.
-  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true))
-    registerTitledPrograms(*computer);
+  if (auto* computer = desk->getComponentInChildren<MyComputerPanel>(true)) {
+    registerLibrarySystem(*computer);
+    registerThesisChoice(*computer);
+  }
   hub->MyBookPanel = buildMyBookPanel(canvas);
   hub->Mbp = buildMyBedPanel(canvas)->getComponent<MyBedPanel>();
   hub->ExamPanel = buildExamPanel(canvas);
+  hub->ThesisPanel = buildThesisPanel(canvas);
 
   // The phone's apps, each registered by the subsystem it belongs to; the map is the first.
   auto* phonePanel = buildPhonePanel(canvas)->getComponent<PhonePanel>();
   hub->phonePanel = phonePanel;
   registerMapApp(*phonePanel, data.Map);
   registerVideoApps(*phonePanel, data.WhosWorld);
+  registerGameBoxes(*phonePanel);
   // Titled windows for the apps still to come; the real ones registered above stay.
   registerTitledApps(*phonePanel);
 
@@ -259,6 +270,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
 
   auto* dialogue = manager("DialogueManager")->addComponent<DialogueManager>();
   dialogue->MessagePanel = layer;
+  GameObject* talkPanel = buildDialoguePanel(canvas);
+  dialogue->dialoguePanel = talkPanel;
+  dialogue->dialogueBox = talkPanel->getComponent<DialogueBox>();
+  dialogue->optionbox = talkPanel->getComponentInChildren<OptionBox>(true);
 }
 
 }  // namespace game

@@ -121,13 +121,13 @@ TEST_F(EndOfDayTest, TheLastYearsNinthDayMakesTheDefenceBehindTheCoverAndBeginsI
   engine::GameObject* panel = defencePanel();
   ASSERT_NE(panel, nullptr);  // already there, before the click
   auto* defence = panel->getComponent<ThesisDefense>();
-  EXPECT_FALSE(defence->Content->activeSelf());
+  EXPECT_EQ(defence->Content->childCount(), 0u);
   click();
   stepSeconds(0.3f);
-  EXPECT_FALSE(defence->Content->activeSelf());  // not while the cover fades out
+  EXPECT_EQ(defence->Content->childCount(), 0u);  // not while the cover fades out
   stepSeconds(0.3f);
   EXPECT_TRUE(dayCovers().empty());
-  EXPECT_TRUE(defence->Content->activeSelf());
+  EXPECT_EQ(defence->Content->childCount(), 1u);  // its first sentence
   EXPECT_FALSE(exam->activeSelf());
   EXPECT_EQ(timer->GetDay(), 9);
   EXPECT_FALSE(saved("/gamesave.save"));

@@ -237,11 +237,11 @@ TEST_F(MenuTest, ProtagonistsAreUncoveredByAnEndingOfTheOneBefore) {
   };
   const Case cases[] = {
       {{}, true, true},
-      {{{"施工员", "", MainCharacterName::Pipi, false}}, true, true},
-      {{{"施工员", "", MainCharacterName::Pipi, true}}, false, true},
-      {{{"底层码农", "", MainCharacterName::Xiaohu, true}}, true, false},
-      {{{"施工员", "", MainCharacterName::Pipi, true},
-        {"创业者", "", MainCharacterName::Xiaohu, true}},
+      {{{.EnddingBelongTo = MainCharacterName::Pipi, .EnddingName = "施工员", .IsEnddingAchived = false}}, true, true},
+      {{{.EnddingBelongTo = MainCharacterName::Pipi, .EnddingName = "施工员", .IsEnddingAchived = true}}, false, true},
+      {{{.EnddingBelongTo = MainCharacterName::Xiaohu, .EnddingName = "底层码农", .IsEnddingAchived = true}}, true, false},
+      {{{.EnddingBelongTo = MainCharacterName::Pipi, .EnddingName = "施工员", .IsEnddingAchived = true},
+        {.EnddingBelongTo = MainCharacterName::Xiaohu, .EnddingName = "创业者", .IsEnddingAchived = true}},
        false,
        false},
   };

@@ -475,13 +475,25 @@ TEST_F(RunTest, AnUnreadableAchievementRecordIsKeptAsideAndNeverWrittenOver) {
 }
 
 TEST_F(RunTest, TheAchievementRecordIsKeptWholeAcrossSaves) {
-  // A record the gallery wrote: the registry must not lose it.
-  const std::string stored = "the gallery's own record";
-  constexpr uint32_t kVersion = AchivementSystem::kSaveVersion;
-  ASSERT_TRUE(engine::SaveFile::writePayload(path("/achivement.save"), stored, kVersion));
+  // A record of earlier runs: an achieved ending, a confirmed achievement, both best scores.
+  AchivementSaver stored;
+  stored.AchivementList = {{MainCharacterName::Pipi, "购物狂", "旧的描述", true, true}};
+  stored.EnddingList = {{MainCharacterName::Pipi, "施工员", "单身", "脱单", true, "要求"}};
+  stored.HightestScore = 1234;
+  stored.HightestScoreXiaohu = 5678;
+  ASSERT_TRUE(engine::SaveFile::write(path("/achivement.save"), stored));
   startNewGame();
   gm->SaveAllDate();
-  EXPECT_EQ(engine::SaveFile::readPayload(path("/achivement.save"), kVersion), stored);
+  std::optional<AchivementSaver> kept =
+      engine::SaveFile::read<AchivementSaver>(path("/achivement.save"));
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->AchivementList.size(), 1u);
+  EXPECT_TRUE(kept->AchivementList[0].AchivementCheck);
+  EXPECT_EQ(kept->AchivementList[0].AchivementStr, "旧的描述");
+  ASSERT_EQ(kept->EnddingList.size(), 1u);
+  EXPECT_TRUE(kept->EnddingList[0].IsEnddingAchived);
+  EXPECT_EQ(kept->HightestScore, 1234);
+  EXPECT_EQ(kept->HightestScoreXiaohu, 5678);
 }
 
 TEST_F(RunTest, TheEndsOfARunFallBehindTheCoverIntoTheMenu) {

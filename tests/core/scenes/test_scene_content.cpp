@@ -31,7 +31,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "phone/Bilibili.h"
+#include "phone/Brellow.h"
+#include "phone/CommodityBox.h"
 #include "phone/EmailPanel.h"
+#include "phone/LOLLancher.h"
 #include "phone/MyComputerPanel.h"
 #include "phone/PhonePanel.h"
 #include "phone/TencentVideo.h"
@@ -284,10 +287,11 @@ TEST_P(WorldContent, IconsAndProgramsOpenTheBuiltAppsForReal) {
     return w.getComponent<Bilibili>() == nullptr && w.getComponent<TencentVideo>() == nullptr &&
            w.find("Title") != nullptr;
   };
+  const auto gameBox = [](engine::GameObject& w) { return w.getComponent<Brellow>() != nullptr; };
   const Icon icons[] = {
       {phone->WechatIcon, titled},
-      {phone->IconTamsel, titled},
-      {phone->BrellowIcon, titled},
+      {phone->IconTamsel, gameBox},
+      {phone->BrellowIcon, gameBox},
       {phone->BalaIcon,
        [](engine::GameObject& w) { return w.getComponent<Bilibili>() != nullptr; }},
       {phone->TencentVideoBtn,
@@ -318,6 +322,11 @@ TEST_P(WorldContent, IconsAndProgramsOpenTheBuiltAppsForReal) {
   ASSERT_TRUE(computer->findDeep("MailBoxButton")->getComponent<engine::ui::Button>()->click());
   ASSERT_EQ(pc->ExePanel->childCount(), 1u);
   EXPECT_NE(pc->ExePanel->child(0)->getComponent<EmailPanel>(), nullptr);
+  ASSERT_TRUE(computer->findDeep("TaobaoButton")->getComponent<engine::ui::Button>()->click());
+  ASSERT_TRUE(computer->findDeep("LOLButton")->getComponent<engine::ui::Button>()->click());
+  ASSERT_EQ(pc->ExePanel->childCount(), 3u);
+  EXPECT_NE(pc->ExePanel->child(1)->getComponent<CommodityBox>(), nullptr);
+  EXPECT_NE(pc->ExePanel->child(2)->getComponent<LOLLancher>(), nullptr);
   rt.scenes().unloadAll();
 }
 
