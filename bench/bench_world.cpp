@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SavedWorld.h"
 #include "core/hub/InteractiveManager.h"
 #include "core/menu/LoadGame.h"
 #include "core/places/PlaceManager.h"
@@ -21,41 +22,8 @@
 #include "engine/Time.h"
 #include "engine/sdl/Frontend.h"
 #include "engine/sdl/SceneDrawer.h"
-#include "phone/MyComputerPanel.h"
 
 namespace {
-
-// A temporary folder, removed with everything in it when the program ends.
-struct TemporaryFolder {
-  std::string path;
-  TemporaryFolder() {
-    char tmpl[] = "/tmp/campus-bench-XXXXXX";
-    if (const char* made = mkdtemp(tmpl)) path = made;
-  }
-  ~TemporaryFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
-// A data folder holding a saved first day, made once by playing a new game to the desk and
-// writing the save through a day's end.
-std::string savedGameFolder() {
-  static TemporaryFolder folder;
-  static std::string dir;
-  if (!dir.empty()) return dir;
-  dir = folder.path;
-  engine::Files::setDataFolder(dir);
-  engine::Settings::reload();
-  engine::Settings::SetInt("有存档3.0", 0);
-  engine::Settings::SetString("主角", "Pipi");
-  engine::Runtime rt;
-  game::registerScenes(rt.scenes());
-  rt.scenes().loadNow("01-PipiWorld");
-  rt.steps(10);
-  if (game::GameManager* gm = game::GameManager::Instance.get()) gm->SaveAllDate();
-  return dir;
-}
 
 // The world is taking taps once the desk can be left and no cover or load is under way.
 bool worldTakesTaps(engine::Runtime& rt) {
@@ -65,7 +33,7 @@ bool worldTakesTaps(engine::Runtime& rt) {
 
 void BM_ContinueUntilTheWorldTakesTaps(benchmark::State& state) {
   engine::Log::setQuiet(true);
-  savedGameFolder();
+  bench::savedGameFolder();
   int frames = 0;
   for (auto _ : state) {
     engine::Runtime rt;
@@ -95,7 +63,7 @@ enum class Frame { Headless, Drawn, Unchanged };
 
 void worldFrame(benchmark::State& state, Frame kind) {
   engine::Log::setQuiet(true);
-  savedGameFolder();
+  bench::savedGameFolder();
   engine::Runtime rt;
   engine::sdl::Frontend window;
   const bool drawn = kind != Frame::Headless;
@@ -108,14 +76,7 @@ void worldFrame(benchmark::State& state, Frame kind) {
     }
     rt.setRenderer(&window);
   }
-  game::registerScenes(rt.scenes());
-  engine::Settings::SetInt("有存档3.0", 1);
-  rt.scenes().loadNow("01-PipiWorld");
-  rt.steps(120);
-  // As if the course-selection entry had been opened: the desk lets the player out.
-  game::MyComputerPanel::IsSelectCourSystemActive = false;
-  if (auto* hub = game::InteractiveManager::Instance.get()) hub->CloseMyTablePanel();
-  rt.steps(60);
+  bench::continueToTheDormitory(rt, "Pipi", [&] { rt.step(); });
   if (kind == Frame::Headless) {
     for (auto _ : state) rt.step();
   } else if (kind == Frame::Drawn) {

@@ -3,7 +3,7 @@
 # clang and its libFuzzer runtime, which only `make fuzz` needs.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
   libpugixml-dev libcereal-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei
   python3 clang-tidy clang-tools)
 if [ "${1:-}" = "--fuzz" ]; then

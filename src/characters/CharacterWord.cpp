@@ -1,6 +1,9 @@
 #include "characters/CharacterWord.h"
 
 #include "characters/Character.h"
+#include "core/interface/Portraits.h"
+#include "core/run/GameManager.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -32,6 +35,12 @@ void CharacterWord::WriteHeader(const Header& header) {
   if (CharacterName) CharacterName->text = header.name;
   if (CharacterFavorite) CharacterFavorite->text = header.favour;
   if (CharacterPatience) CharacterPatience->text = header.patience;
+  if (Portrait) {
+    const MainCharacterName world =
+        GameManager::Instance ? GameManager::Instance->WhosWorld : MainCharacterName::Pipi;
+    Portrait->sprite = portraitSpriteIfDrawn(world, header.name);
+    Portrait->gameObject().setActive(!Portrait->sprite.empty());
+  }
 }
 
 }  // namespace game

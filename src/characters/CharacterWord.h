@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/SpeechBox.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ class CharacterWord : public SpeechBox {
   engine::Handle<engine::ui::Text> CharacterName;
   engine::Handle<engine::ui::Text> CharacterFavorite;
   engine::Handle<engine::ui::Text> CharacterPatience;
+  // The speaker's portrait (portraitSprite), hidden for a person without one.
+  engine::Handle<engine::ui::Image> Portrait;
 
   // The header is read from the person as the box starts. The plain forms leave the pending
   // gains waiting; the show-gains forms add them as the last sentence.

@@ -81,6 +81,15 @@ GameObject* buildCharacterWord(GameObject* parent) {
                                     {180, header}, "", 22, ui::TextAnchor::MiddleLeft, ink);
   box->CharacterPatience = w::label("CharacterPatience", root, {-size.x * 0.5f + margin + 510, y},
                                     {160, header}, "", 22, ui::TextAnchor::MiddleLeft, ink);
+  // The speaker's portrait, just left of the box and level with its top; shown for the people
+  // who have one.
+  const float face = a.getFloat("PortraitSize", 110);
+  GameObject* portrait = w::rect("Portrait", root, {-size.x * 0.5f - face * 0.5f - 6,
+                                                    size.y * 0.5f - face * 0.5f},
+                                 {face, face});
+  box->Portrait = portrait->addComponent<ui::Image>();
+  box->Portrait->raycastTarget = false;
+  portrait->setActive(false);
   return root;
 }
 

@@ -116,7 +116,7 @@ std::optional<fs::path> cachedFind(LookupCache& cache, std::string_view name,
 }
 
 const std::initializer_list<std::string_view> kTextExts = {".xml", ".txt"};
-const std::initializer_list<std::string_view> kSpriteExts = {".png", ".jpg"};
+const std::initializer_list<std::string_view> kSpriteExts = {".png", ".jpg", ".svg"};
 const std::initializer_list<std::string_view> kClipExts = {".wav", ".ogg"};
 
 }  // namespace

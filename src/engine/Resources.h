@@ -31,8 +31,8 @@ class Resources {
   // leading UTF-8 byte order mark removed. Missing, refused or over kMaxTextBytes: logged as a
   // warning, nullopt.
   static std::optional<std::string> loadText(std::string_view name);
-  // The image file for a name (.png, then .jpg, then the exact name). Lookups are cached, so
-  // asking every frame is cheap and a missing image is logged once per name.
+  // The image file for a name (.png, then .jpg, then .svg, then the exact name). Lookups are
+  // cached, so asking every frame is cheap and a missing image is logged once per name.
   static std::optional<std::filesystem::path> findSprite(std::string_view name);
   // The sound file for a name (.wav, then .ogg, then the exact name); cached like findSprite.
   static std::optional<std::filesystem::path> findClip(std::string_view name);

@@ -95,6 +95,32 @@ void MyComputerPanel::OpenTamselurl() {
     engine::Log::warning("MyComputerPanel: the game box's page could not be opened");
 }
 
+namespace {
+
+// A program button's picture, "Enviroment/Computer/Programs/<button>" (170 x 110), its caption
+// moved onto the plate along the picture's bottom.
+void programPicture(engine::GameObject* button, const Authored& a) {
+  if (auto* img = button->getComponent<engine::ui::Image>()) {
+    img->sprite = "Enviroment/Computer/Programs/" + button->name();
+    img->color = engine::Color::white();
+    img->placeholderName = false;  // the caption says what it is
+  }
+  if (engine::GameObject* caption = button->find("Text")) {
+    engine::Transform& t = caption->transform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = {1, 0};
+    t.pivot = {0.5f, 0};
+    t.sizeDelta = {0, 28};
+    t.anchoredPosition = {0, 6};
+    if (auto* text = caption->getComponent<engine::ui::Text>()) {
+      text->fontSize = 20;
+      text->color = a.getColor("ProgramTextColor", {0.29f, 0.24f, 0.21f, 1});
+    }
+  }
+}
+
+}  // namespace
+
 engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   namespace w = widgets;
   using engine::GameObject;
@@ -102,6 +128,7 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   GameObject* root = w::rect("MyComputerPanel", parent, {0, 0},
                              {a.getFloat("Width", 900), a.getFloat("Height", 560)});
   w::box(root, a.getColor("Background", {0.12f, 0.16f, 0.22f, 0.97f}));
+  w::backdrop(root, "Enviroment/Computer/Window");  // the window with its title bar and desktop
   auto* anim = root->addComponent<UIAnimation>();
   auto* panel = root->addComponent<MyComputerPanel>();
   panel->ComputerBg = anim;
@@ -111,7 +138,8 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
 
   GameObject* bar = w::rect("TitleBar", root, {0, top - 28}, {a.getFloat("Width", 900), 56});
   w::box(bar, a.getColor("TitleBarColor", {0.08f, 0.1f, 0.14f, 1}));
-  w::label("Title", bar, {0, 0}, {600, 56}, a.getText("TitleText"), 30);
+  w::label("Title", bar, {0, 0}, {600, 56}, a.getText("TitleText"), 30,
+           engine::ui::TextAnchor::MiddleCenter, a.getColor("TitleColor", engine::Color::white()));
   w::button("CloseButton", bar, {380, 0}, {120, 46}, a.getText("CloseText"),
             a.getColor("CloseColor", {0.6f, 0.25f, 0.25f, 1}), [h] {
               if (h) h->CloseComputer();
@@ -131,15 +159,20 @@ engine::GameObject* buildMyComputerPanel(engine::GameObject* parent) {
   };
   const auto program = [&](const char* name, const char* captionKey,
                            void (MyComputerPanel::*op)()) {
-    return &w::button(name, root, nextPlace(), size, a.getText(captionKey), color, [h, op] {
-              if (h) (h.get()->*op)();
-            })->gameObject();
+    engine::GameObject* b =
+        &w::button(name, root, nextPlace(), size, a.getText(captionKey), color, [h, op] {
+          if (h) (h.get()->*op)();
+        })->gameObject();
+    programPicture(b, a);
+    return b;
   };
   program("XuankeButton", "XuankeText", &MyComputerPanel::OpenXuankeSystem);
   // The mail box's button carries the mark of unread mail.
-  buildMailBoxButton(root, nextPlace(), size, color, [h] {
-    if (h) h->OpenMailBox();
-  });
+  programPicture(buildMailBoxButton(root, nextPlace(), size, color,
+                                    [h] {
+                                      if (h) h->OpenMailBox();
+                                    }),
+                 a);
   program("TaobaoButton", "TaobaoText", &MyComputerPanel::OpenTaobao);
   program("LibraryButton", "LibraryText", &MyComputerPanel::OpenLibrarySystem);
   program("LOLButton", "LOLText", &MyComputerPanel::OpenLOL);

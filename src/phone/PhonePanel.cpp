@@ -208,12 +208,20 @@ void PhonePanel::ShowOut() { Slide(false); }
 
 namespace {
 
+constexpr const char* kIconPictures = "Enviroment/Phone/Icons/";
+
 engine::ui::Button* Icon(engine::GameObject* home, const char* name, const std::string& caption,
                          engine::Vec2 pos, engine::Color color, std::function<void()> onClick) {
   namespace w = widgets;
   const Authored& a = Authored::get("PhonePanel");
   const float size = a.getFloat("IconSize", 120);
   engine::ui::Button* b = w::button(name, home, pos, {size, size}, "", color, std::move(onClick));
+  // Its picture, "Enviroment/Phone/Icons/<name>", in its own colours.
+  if (auto* img = b->gameObject().getComponent<engine::ui::Image>()) {
+    img->sprite = std::string(kIconPictures) + name;
+    img->color = engine::Color::white();
+    img->placeholderName = false;  // the caption says what it is
+  }
   // The caption under the icon, as on a phone's home screen.
   w::label("Caption", &b->gameObject(), {0, -size * 0.5f - 20}, {size + 40, 34}, caption, 22);
   return b;
@@ -235,6 +243,7 @@ engine::GameObject* buildPhonePanel(engine::GameObject* parent) {
   const engine::Vec2 bodySize{a.getFloat("Width", 1180), a.getFloat("Height", 680)};
   GameObject* body = w::rect("Phone", area, {bodySize.x, 0}, bodySize);
   w::box(body, a.getColor("BodyColor", {0.15f, 0.15f, 0.18f, 1}));
+  w::backdrop(body, "Enviroment/Phone/Body");  // the shell with the home screen's wallpaper
   phone->Phone = body;
   phone->ShownPosition = {0, 0};
   phone->Speed = a.getFloat("Speed", 80);
@@ -286,6 +295,9 @@ engine::GameObject* buildPhonePanel(engine::GameObject* parent) {
   // App windows open over the home screen, filling the screen.
   GameObject* content = w::fullScreen("Content", screen);
   phone->Content = content;
+  // The shell again, its screen left open, over the apps: their corners go under its rim.
+  engine::ui::Image* frame = w::backdrop(body, "Enviroment/Phone/Frame");
+  frame->gameObject().setName("Frame");
 
   // The pull-back button in the home screen's lower-right corner, and the home button on the
   // body's right edge.

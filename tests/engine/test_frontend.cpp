@@ -1,6 +1,7 @@
 // The window front end, drawn offscreen: what lands in the pixels, the text cache, the input
 // SDL delivers, sound on the mixer and the screenshot file.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Frontend.h"
-#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SpriteCache.h"
@@ -28,6 +28,7 @@
 #include "engine/ui/TextMetrics.h"
 #include "support/TempDataFolder.h"
 #include "test_ui_support.h"
+#include "test_window_support.h"
 
 namespace {
 
@@ -51,30 +52,13 @@ uint32_t at(const Pixels& px, Vec2 canvas) {
   return px.at(static_cast<int>(canvas.x), static_cast<int>(720 - canvas.y));
 }
 
-struct FrontendFixture : uitest::UiFixture {
-  Frontend fe;
-
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    UiFixture::SetUp();
-    if (!fe.open("test", {.vsync = false, .audio = false, .hidden = true}))
-      GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
-    rt.setRenderer(&fe);
-  }
-
+struct FrontendFixture : uitest::WindowFixture {
   ui::Text* text(GameObject* parent, Rect r, const std::string& s, int size = 32) {
     GameObject* o = box("Text", parent, r);
     auto* t = o->addComponent<ui::Text>();
     t->text = s;
     t->fontSize = size;
     return t;
-  }
-  Pixels shot() {
-    rt.step();
-    auto p = fe.capture();
-    EXPECT_TRUE(p.has_value());
-    return p ? *p : Pixels{};
   }
 };
 
@@ -295,17 +279,26 @@ TEST_F(FrontendFixture, WindowEventsBecomeTheGamesInput) {
   Application::resetQuit();
 }
 
-TEST_F(FrontendFixture, ScreenshotWritesAPng) {
+TEST_F(FrontendFixture, ScreenshotWritesThePictureShownAsAPng) {
   imageBox("Box", canvas, {0, 0, 64, 64})->getComponent<ui::Image>()->color = Color::red();
   rt.step();
   const auto path = std::filesystem::temp_directory_path() / "campus_frontend_shot.png";
   ASSERT_TRUE(fe.screenshot(path.string()));
-  std::ifstream f(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(f)), {});
-  ASSERT_GT(bytes.size(), 1280u * 720 * 4);
-  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
-  EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string("IEND\xae\x42\x60\x82", 8));
+  SDL_Surface* read = IMG_Load(path.c_str());
+  ASSERT_NE(read, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(read);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 1280);
+  EXPECT_EQ(rgba->h, 720);
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+  };
+  // The box in the lower-left corner; black above it.
+  EXPECT_EQ(pixel(10, 700), 0xFF0000FFu);
+  EXPECT_EQ(pixel(10, 600), 0x000000FFu);
+  SDL_FreeSurface(rgba);
   std::filesystem::remove(path);
   EXPECT_FALSE(fe.screenshot("/nonexistent-dir/x.png"));
 }
@@ -432,25 +425,29 @@ TEST_F(FrontendFixture, PlaceholdersAtAnySizeOrTintMakeNothingNew) {
   EXPECT_TRUE(isBlack(at(px, {r.x + r.w * 0.75f, r.y + 20})));
 }
 
-// A placeholder in the world mirrored is the mirror image of the one not mirrored.
-TEST_F(FrontendFixture, MirroredPlaceholdersAreMirrorImages) {
+// A placeholder or a picture in the world mirrored is the mirror image of the one not
+// mirrored: the protagonist's figure, which faces right, and a placeholder of the same size.
+TEST_F(FrontendFixture, MirroredSpritesAreMirrorImages) {
   rt.scenes().registerScene("world", [](Scene&) {
     GameObject::create("Camera")->addComponent<Camera>();
-    auto* s = GameObject::create("Figure")->addComponent<ui::SpriteRenderer>();
-    s->sprite = "Enviroment/Player/镜子里的人";
-    s->size = {2, 3};
+    GameObject::create("Figure")->addComponent<ui::SpriteRenderer>()->size = {0.8f, 2.2f};
   });
   rt.scenes().loadNow("world");
   auto* s = rt.scenes().activeScene()->find("Figure")->getComponent<ui::SpriteRenderer>();
-  Pixels plain = shot();
-  s->flipX = true;
-  Pixels mirrored = shot();
-  // The figure spans 144 x 216 pixels around the centre of the screen.
-  int differ = 0;
-  for (int y = 252; y < 468; ++y)
-    for (int x = 568; x < 712; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
-  EXPECT_EQ(differ, 0);
-  EXPECT_NE(plain.rgba, mirrored.rgba);
+  for (const char* sprite : {"Enviroment/Player/镜子里的人", "Enviroment/Player/皮皮"}) {
+    SCOPED_TRACE(sprite);
+    s->sprite = sprite;
+    s->flipX = false;
+    Pixels plain = shot();
+    s->flipX = true;
+    Pixels mirrored = shot();
+    // Around the centre of the screen, and black all round.
+    int differ = 0;
+    for (int y = 0; y < 720; ++y)
+      for (int x = 0; x < 1280; ++x) differ += plain.at(x, y) != mirrored.at(1279 - x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(plain.rgba, mirrored.rgba);
+  }
 }
 
 // An opaque drawing over the whole screen stands in for the clear and for everything under it.
@@ -625,42 +622,6 @@ TEST(SoundDevice, WhatWaitedIsDroppedWhenThereIsNone) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
-}
-
-// The stored-deflate PNG: block headers are consistent and the checksums are right, across the
-// 65535-byte block limit.
-TEST(PngWriter, StoredBlocksAndChecksums) {
-  const int w = 200, h = 100;  // 80,100 bytes of scanlines: two blocks
-  std::vector<uint8_t> rgba(w * h * 4);
-  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7);
-  const std::string png = sdl::encodePng(w, h, rgba);
-  auto be32 = [&](size_t at) {
-    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
-           (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
-  };
-  ASSERT_EQ(png.substr(37, 4), "IDAT");
-  const uint32_t len = be32(33);
-  const std::string z = png.substr(41, len);
-  std::string raw;
-  size_t pos = 2;
-  bool last = false;
-  while (!last) {
-    last = z[pos] & 1;
-    const uint16_t n = uint8_t(z[pos + 1]) | (uint8_t(z[pos + 2]) << 8);
-    const uint16_t nn = uint8_t(z[pos + 3]) | (uint8_t(z[pos + 4]) << 8);
-    ASSERT_EQ(uint16_t(~n), nn);
-    raw += z.substr(pos + 5, n);
-    pos += 5 + n;
-  }
-  ASSERT_EQ(raw.size(), size_t(h) * (w * 4 + 1));
-  EXPECT_EQ(raw[0], 0);
-  EXPECT_EQ(uint8_t(raw[1 + 5]), rgba[5]);
-  EXPECT_EQ(uint8_t(raw[(w * 4 + 1) * 50 + 1 + 9]), rgba[w * 4 * 50 + 9]);
-  uint32_t a = 1, b = 0;
-  for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
-  const size_t ad = 41 + len - 4;
-  EXPECT_EQ(be32(ad), (b << 16) | a);
-  EXPECT_FALSE(sdl::writePng("x.png", 2, 2, std::vector<uint8_t>(3)));
 }
 
 // Sound on the mixer (SDL's dummy device in CI).

@@ -135,6 +135,8 @@ TEST_F(ResourcesTest, SpritesAndClipsResolveTheirOwnExtensionsInOrder) {
   put("UI/Button.png");
   put("UI/Button.jpg");
   put("UI/Photo.jpg");
+  put("UI/Photo.svg");
+  put("UI/Icon.svg");
   put("Sounds/Click.wav");
   put("Sounds/Click.ogg");
   put("Sounds/Music.ogg");
@@ -142,6 +144,7 @@ TEST_F(ResourcesTest, SpritesAndClipsResolveTheirOwnExtensionsInOrder) {
 
   EXPECT_EQ(Resources::findSprite("UI/Button"), root_ / "UI/Button.png");
   EXPECT_EQ(Resources::findSprite("UI/Photo"), root_ / "UI/Photo.jpg");
+  EXPECT_EQ(Resources::findSprite("UI/Icon"), root_ / "UI/Icon.svg");
   EXPECT_EQ(Resources::findClip("Sounds/Click"), root_ / "Sounds/Click.wav");
   EXPECT_EQ(Resources::findClip("Sounds/Music"), root_ / "Sounds/Music.ogg");
   // Each kind only looks for its own extensions.

@@ -112,9 +112,13 @@ engine::GameObject* buildStatusBars(engine::GameObject* parent,
   // The caption stands left of its bar, right-aligned, with room between them.
   const float captionWidth = a.getFloat("CaptionWidth", 180);
   const float captionGap = a.getFloat("CaptionGap", 20);
+  const float iconSize = a.getFloat("IconSize", 54);
+  const float iconGap = a.getFloat("IconGap", 10);
+  // Left of the bar: the caption, its gap, the icon and the icon's gap.
+  const float lead = captionWidth + captionGap + iconSize + iconGap;
   const engine::Vec2 tipSize{a.getFloat("TipWidth", 280), a.getFloat("TipHeight", 90)};
   GameObject* row = GameObject::createUi("StatusBars", parent);
-  row->transform().sizeDelta = {captionWidth + captionGap + width, (height + gap) * bars.size()};
+  row->transform().sizeDelta = {lead + width, (height + gap) * bars.size()};
   // A shaded plate, as under the status line, keeps the light captions readable on any backdrop.
   GameObject* plate = GameObject::createUi("Plate", row);
   plate->transform().stretch();
@@ -128,17 +132,26 @@ engine::GameObject* buildStatusBars(engine::GameObject* parent,
   for (const StatusBarSetup& setup : bars) {
     GameObject* bar = GameObject::createUi(setup.DisplayPropertyName, row);
     bar->transform().sizeDelta = {width, height};
-    bar->transform().anchoredPosition = {(captionWidth + captionGap) * 0.5f, y};
+    bar->transform().anchoredPosition = {lead * 0.5f, y};
     y -= height + gap;
     // The caption comes first: the bar takes the first text beneath it as its own.
     GameObject* caption = GameObject::createUi("Text", bar);
     caption->transform().sizeDelta = {captionWidth, height};
-    caption->transform().anchoredPosition = {-width * 0.5f - captionGap - captionWidth * 0.5f, 0};
+    caption->transform().anchoredPosition = {-width * 0.5f - lead + captionWidth * 0.5f, 0};
     auto* text = caption->addComponent<engine::ui::Text>();
     text->text = setup.Caption;
     text->fontSize = a.getInt("FontSize", 30);
     text->wrap = false;
     text->alignment = engine::ui::TextAnchor::MiddleRight;
+    if (!setup.Icon.empty()) {
+      GameObject* icon = GameObject::createUi("Icon", bar);
+      icon->transform().sizeDelta = {iconSize, iconSize};
+      icon->transform().anchoredPosition = {-width * 0.5f - iconGap - iconSize * 0.5f, 0};
+      auto* picture = icon->addComponent<engine::ui::Image>();
+      picture->sprite = setup.Icon;
+      picture->preserveAspect = true;
+      picture->raycastTarget = false;
+    }
     GameObject* track = GameObject::createUi("Track", bar);
     track->transform().stretch();
     track->addComponent<engine::ui::Image>()->color =

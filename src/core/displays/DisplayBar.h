@@ -44,12 +44,14 @@ class DisplayBar : public engine::Component {
   void Refresh();
 };
 
-// Makes a row of status bars under `parent`, one per (property name, caption) pair, each with
-// its caption text, fill "BarRect", tip box "Tips" and ad button "AdsButton" (built hidden).
-// Returns the row, as wide as a caption, its gap and a bar.
+// Makes a row of status bars under `parent`, one per setup, each with its caption text, its
+// icon "Icon" (when it names one) between the caption and the bar, fill "BarRect", tip box
+// "Tips" and ad button "AdsButton" (built hidden). Returns the row, as wide as a caption, the
+// icon with its gaps and a bar.
 struct StatusBarSetup {
   std::string DisplayPropertyName;
   std::string Caption;
+  std::string Icon;  // picture name; empty: none
 };
 engine::GameObject* buildStatusBars(engine::GameObject* parent,
                                     const std::vector<StatusBarSetup>& bars);

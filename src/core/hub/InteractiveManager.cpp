@@ -72,8 +72,7 @@ std::vector<engine::Handle<engine::Collider2D>> CheckAllCollider(engine::Vec2 wo
 
 void InteractiveManager::awake() {
   Instance.claim(this);
-  if (!DayCover)
-    DayCover = [](engine::GameObject* parent) { return buildBlackCover(parent, false); };
+  if (!DayCover) DayCover = [](engine::GameObject* parent) { return buildDayCover(parent); };
   if (!ThesisDefensePanel)
     ThesisDefensePanel = [](engine::GameObject* parent) { return buildThesisDefense(parent); };
 }

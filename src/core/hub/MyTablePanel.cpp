@@ -38,6 +38,7 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
   const Authored& a = Authored::get("MyTablePanel");
   engine::GameObject* root = w::fullScreen("MyTablePanel", parent);
   w::box(root, a.getColor("Background", {0.42f, 0.31f, 0.22f, 1}));
+  w::backdrop(root, "Enviroment/MyTalble/UI/DeskTop");
   const engine::Color item = a.getColor("ItemColor", {0.85f, 0.75f, 0.55f, 1});
 
   auto hub = [] { return InteractiveManager::Instance.get(); };
@@ -49,6 +50,14 @@ engine::GameObject* buildMyTablePanel(engine::GameObject* parent) {
                                          a.getText("ThesisText"), item, [hub] {
                                            if (auto* h = hub()) h->OpenThesisPanel();
                                          });
+
+  // Their pictures, "Enviroment/MyTalble/UI/<name>", in their own colours.
+  for (engine::ui::Button* b : {books, thesis})
+    if (auto* img = b->gameObject().getComponent<engine::ui::Image>()) {
+      img->sprite = "Enviroment/MyTalble/UI/" + b->gameObject().name();
+      img->color = engine::Color::white();
+      img->placeholderName = false;  // the caption says what it is
+    }
 
   // The reminders: the study state above the books (or the thesis), and the computer, whose
   // screen is the reminder's icon that lights up for unread mail.

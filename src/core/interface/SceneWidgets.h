@@ -31,6 +31,16 @@ inline engine::ui::Image* box(engine::GameObject* o, engine::Color color) {
   return img;
 }
 
+// A picture filling its parent, over the parent's own colour (which shows while the picture is
+// being decoded) and under the children made after it. Presses go through it to the parent.
+inline engine::ui::Image* backdrop(engine::GameObject* parent, const std::string& sprite) {
+  engine::GameObject* o = fullScreen("Picture", parent);
+  auto* img = o->addComponent<engine::ui::Image>();
+  img->sprite = sprite;
+  img->raycastTarget = false;
+  return img;
+}
+
 inline engine::ui::Text* label(const std::string& name, engine::GameObject* parent,
                                engine::Vec2 pos, engine::Vec2 size, const std::string& text,
                                int fontSize = 28,

@@ -4,6 +4,7 @@
 #include "core/calendar/RollingText.h"
 #include "core/interface/EventPanel.h"
 #include "core/interface/MessageText.h"
+#include "core/interface/SceneWidgets.h"
 #include "core/interface/UIAnimation.h"
 #include "core/scenes/Authored.h"
 #include "engine/GameObject.h"
@@ -33,16 +34,15 @@ engine::ui::Text* AddText(GameObject* parent, const char* name, const Authored& 
   return t;
 }
 
-}  // namespace
-
-GameObject* buildBlackCover(GameObject* parent, bool playsItsShow) {
+GameObject* blackCover(GameObject* parent, bool playsItsShow, const std::string& picture) {
   const Authored& a = Authored::get("BlackCover");
   GameObject* root = GameObject::createUi("BlackCover", parent);
   root->transform().stretch();
-  // The picture covers the screen and catches every press while the cover shows.
+  // The box covers the screen and catches every press while the cover shows.
   root->addComponent<ui::Image>()->color = a.getColor("Background", {0, 0, 0, 1});
   root->addComponent<ui::CanvasGroup>()->alpha = playsItsShow ? 0 : 1;
   root->addComponent<UIAnimation>();
+  if (!picture.empty()) widgets::backdrop(root, picture);
 
   const engine::Color textColor = a.getColor("TextColor", {1, 1, 1, 1});
   ui::Text* tips = AddText(root, "Tips", a, "Tips", {1000, 80}, {0, -260}, 24, textColor);
@@ -62,6 +62,16 @@ GameObject* buildBlackCover(GameObject* parent, bool playsItsShow) {
   cover->FadeOutSeconds = a.getFloat("FadeOutSeconds", cover->FadeOutSeconds);
   cover->SetTips();  // it became visible before its tip text was wired
   return root;
+}
+
+}  // namespace
+
+GameObject* buildBlackCover(GameObject* parent, bool playsItsShow) {
+  return blackCover(parent, playsItsShow, "");
+}
+
+GameObject* buildDayCover(GameObject* parent) {
+  return blackCover(parent, false, Authored::get("BlackCover").getString("DayPicture", ""));
 }
 
 GameObject* buildFloatingMessage(GameObject* parent) {

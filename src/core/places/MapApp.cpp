@@ -1,5 +1,6 @@
 #include "core/places/MapApp.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "core/places/GameScenes.h"
@@ -9,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/Text.h"
 #include "engine/XmlNumbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -160,7 +162,38 @@ engine::ui::Button* addButton(engine::GameObject* parent, const char* name,
   return b;
 }
 
+// The place's name on the icon's plate (the right part of the picture, from 56 to 132 of its
+// 140 across): up to four characters on one line, longer names on two.
+void IconName(engine::GameObject* icon, const std::string& name, engine::Color ink) {
+  engine::GameObject* o = engine::GameObject::createUi("Name", icon);
+  o->transform().anchorMin = {56.0f / 140, 0};
+  o->transform().anchorMax = {132.0f / 140, 1};
+  o->transform().sizeDelta = {0, 0};
+  auto* t = o->addComponent<engine::ui::Text>();
+  const std::u32string chars = engine::decodeUtf8(name);
+  if (chars.size() <= 3) {
+    t->text = name;
+    t->fontSize = 22;
+  } else if (chars.size() == 4) {
+    t->text = name;
+    t->fontSize = 18;
+  } else {
+    const size_t half = (chars.size() + 1) / 2;
+    t->text = engine::encodeUtf8(chars.substr(0, half)) + "\n" +
+              engine::encodeUtf8(chars.substr(half));
+    t->fontSize = static_cast<int>(std::min<size_t>(20, 72 / half));
+  }
+  t->color = ink;
+  t->alignment = engine::ui::TextAnchor::MiddleCenter;
+}
+
 }  // namespace
+
+std::string mapIconSprite(const std::string& placeName) {
+  return "Enviroment/Map/Icons/" + placeName;
+}
+
+std::string mapSprite(MainCharacterName world) { return "Enviroment/Map/" + mainCharacterKey(world); }
 
 engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& data) {
   using engine::GameObject;
@@ -181,16 +214,18 @@ engine::GameObject* buildMapApp(engine::GameObject* parent, const MapAppData& da
   map->transform().sizeDelta = data.MapSize;
   auto* picture = map->addComponent<engine::ui::Image>();
   picture->sprite = data.MapSprite;
-  picture->color = a.getColor("MapColor", {0.78f, 0.86f, 0.74f, 1});
+  // A drawn map shows its own colours; the authored colour tints only a map without one.
+  picture->color = data.MapSprite.empty() ? a.getColor("MapColor", {0.78f, 0.86f, 0.74f, 1})
+                                          : engine::Color::white();
 
   std::vector<PlaceIcon*> icons;
   for (const MapIconData& id : data.Icons) {
     GameObject* o = GameObject::createUi(id.PlaceName, map);
     o->transform().sizeDelta = data.IconSize;
     o->transform().anchoredPosition = id.PositionOnMap;
-    o->addComponent<engine::ui::Image>()->color = a.getColor("IconColor", {0.3f, 0.5f, 0.8f, 1});
+    o->addComponent<engine::ui::Image>()->sprite = mapIconSprite(id.PlaceName);
     auto* button = o->addComponent<engine::ui::Button>();
-    addText(o, "Name", id.PlaceName, 22);
+    IconName(o, id.PlaceName, a.getColor("IconTextColor", {0.29f, 0.24f, 0.21f, 1}));
     GameObject* ev = GameObject::createUi("EventLabel", o);
     ev->transform().sizeDelta = {data.IconSize.x * 1.6f, 36};
     ev->transform().anchoredPosition = {0, data.IconSize.y * 0.5f + 20};

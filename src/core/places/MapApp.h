@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Types.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/PointerTarget.h"
@@ -91,6 +92,11 @@ struct MapAppData {
 //     <Icon PlaceName="宿舍" PointX="0" PointY="0" X="-200" Y="150"/>
 //   </MapApp>
 MapAppData parseMapApp(const pugi::xml_node& node);
+
+// The pictures of the map: a world's campus (1600 x 1200) and a place's icon (140 x 60, its
+// name laid on the plate at its right).
+std::string mapSprite(MainCharacterName world);
+std::string mapIconSprite(const std::string& placeName);
 
 // Makes the map app window under `parent`: the draggable map with its icons (each a button
 // with the place's name and a hidden event label), the info area with the two texts, the go

@@ -7,6 +7,8 @@
 #include "core/places/GameScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PictureSize.h"
+#include "engine/Resources.h"
 #include "engine/Physics2D.h"
 #include "engine/XmlNumbers.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -68,13 +70,40 @@ engine::GameObject* areaObject(engine::GameObject* parent, const char* name, con
   return o;
 }
 
+constexpr std::string_view kPeoplePictures = "Enviroment/People/";
+
+// The place's layers in front of its backdrop: objects, then the people standing at them (a
+// canteen's cook before her counter), then the protagonist (5).
+constexpr int kObjectsOrder = 0;
+constexpr int kPeopleOrder = 1;
+
 // The picture of a label, the desk or the bed, looked up by its name (a named placeholder when
 // the picture is not supplied).
-void picture(engine::GameObject* o, const std::string& sprite, engine::Vec2 size) {
+void picture(engine::GameObject* o, const std::string& sprite, engine::Vec2 size,
+             int sortingOrder = kObjectsOrder) {
   auto* sr = o->addComponent<engine::ui::SpriteRenderer>();
   sr->sprite = sprite;
   sr->size = size;
-  sr->sortingOrder = 0;
+  sr->sortingOrder = sortingOrder;
+}
+
+// A picture of `size` world units centred on `o` across, its bottom on the feet line, in a child
+// so that it keeps its own size whatever the trigger area of `o`.
+void standingPicture(engine::GameObject* o, const std::string& sprite, engine::Vec2 size,
+                     int sortingOrder = kObjectsOrder) {
+  engine::GameObject* p = engine::GameObject::create("Picture", o);
+  p->transform().localPosition = {0, kFeetLineY + size.y * 0.5f - o->transform().localPosition.y,
+                                  0};
+  picture(p, sprite, size, sortingOrder);
+}
+
+// The desk's and the bed's pictures, the same in every dormitory; a placeholder of the area's
+// size when the picture is missing.
+void furniturePicture(engine::GameObject* o, const std::string& sprite, engine::Vec2 area) {
+  if (std::optional<engine::Vec2> size = engine::pictureSize(sprite))
+    standingPicture(o, sprite, *size * (1 / kLabelPictureUnitsPerWorldUnit));
+  else
+    picture(o, sprite, area);
 }
 
 }  // namespace
@@ -92,6 +121,21 @@ bool parseLabelDisplayType(const std::string& name, LabelDisplayType& out) {
       return true;
     }
   return false;
+}
+
+std::string placeBackgroundSprite(MainCharacterName world, const std::string& placeName) {
+  return "Enviroment/Places/" + mainCharacterKey(world) + "/" + placeName;
+}
+
+void labelPicture(MainCharacterName world, LabelData& label) {
+  const std::string person = std::string(kPeoplePictures) + mainCharacterKey(world) + "/" + label.Name;
+  label.Picture = engine::Resources::exists(person)
+                      ? person
+                      : "Enviroment/Objects/" + mainCharacterKey(world) + "/" + label.Name;
+  label.PictureSize = {};
+  if (!engine::Resources::exists(label.Picture)) return;  // drawn as a placeholder, logged then
+  if (std::optional<engine::Vec2> size = engine::pictureSize(label.Picture))
+    label.PictureSize = *size * (1 / kLabelPictureUnitsPerWorldUnit);
 }
 
 const LabelData* PlaceData::findLabel(const std::string& name) const {
@@ -189,19 +233,18 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
   auto* sr = bg->addComponent<engine::ui::SpriteRenderer>();
   sr->sprite = data.BackgroundSprite;
   sr->size = data.Background.size;
-  sr->color = engine::Color{0.85f, 0.85f, 0.8f, 1};
   sr->sortingOrder = -100;
 
   if (data.LeftWall) areaObject(root, "LeftWall", *data.LeftWall, false);
   if (data.RightWall) areaObject(root, "RightWall", *data.RightWall, false);
   if (data.Desk) {
     GameObject* desk = areaObject(root, "MyTable", *data.Desk, true);
-    picture(desk, "Enviroment/Labels/书桌", data.Desk->size);
+    furniturePicture(desk, "Enviroment/Objects/书桌", data.Desk->size);
     attachMyTable(desk);
   }
   if (data.Bed) {
     GameObject* bed = areaObject(root, "MyBed", *data.Bed, true);
-    picture(bed, "Enviroment/Labels/床", data.Bed->size);
+    furniturePicture(bed, "Enviroment/Objects/床", data.Bed->size);
     attachMyBed(bed);
   }
   if (data.OfficeDoor) {
@@ -225,7 +268,14 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
   GameObject* labels = GameObject::create("Labels", root);
   for (const LabelData& l : data.Labels) {
     GameObject* o = areaObject(labels, l.Name.c_str(), {l.Position, l.TriggerSize}, true);
-    picture(o, "Enviroment/Labels/" + l.Name, l.TriggerSize * 0.8f);
+    if (l.Picture.empty() || l.PictureSize.x <= 0 || l.PictureSize.y <= 0) {
+      // A named placeholder, under the picture's name once the world has given it one.
+      picture(o, l.Picture.empty() ? "Enviroment/Labels/" + l.Name : l.Picture,
+              l.TriggerSize * 0.8f);
+    } else {
+      standingPicture(o, l.Picture, l.PictureSize,
+                      l.Picture.starts_with(kPeoplePictures) ? kPeopleOrder : kObjectsOrder);
+    }
     GameObject* name = GameObject::create("Name", o);
     name->transform().localPosition = {0, l.TriggerSize.y * 0.5f + 0.3f, 0};
     auto* tm = name->addComponent<engine::ui::TextMesh>();

@@ -10,7 +10,8 @@
 //          CameraMinX="0" CameraMaxX="0"
 //          OpenType="Always"                the only open type there is
 //          OpenTime="0" CloseTime="24" DayNightChange="false"   kept, not read
-//          Background="">                   sprite of the backdrop (empty: none)
+//          Background="">                   sprite of the backdrop (empty: the world's picture
+//                                           of the place, placeBackgroundSprite)
 //     <Background Width="20" Height="10" X="0" Y="0"/>          optional size and position
 //     <LeftWall X="-9" Y="0" Width="1" Height="20"/>            optional; solid
 //     <RightWall X="9" Y="0" Width="1" Height="20"/>            optional; solid
@@ -78,6 +79,10 @@ struct LabelData {
   // OptionsDocument, which this record shares, so they outlive the scene file's document.
   std::vector<pugi::xml_node> Options;
   std::shared_ptr<pugi::xml_document> OptionsDocument;
+  // The picture standing for the label (labelPicture), its size in world units; empty: a
+  // placeholder named after the label, 0.8 of its trigger area.
+  std::string Picture;
+  engine::Vec2 PictureSize;
 };
 
 // One display rule as authored: the names of its labels (in the place's label list) and how
@@ -120,6 +125,20 @@ struct PlaceData {
 
   const LabelData* findLabel(const std::string& name) const;
 };
+
+// The picture of a place in a world: "Enviroment/Places/<world>/<place>". Drawn 100 drawing
+// units to a world unit, its feet line (y = 840 of 1000) at world y = -3.4.
+std::string placeBackgroundSprite(MainCharacterName world, const std::string& placeName);
+
+// The world y that people's feet and the bases of objects stand on, in every place.
+inline constexpr float kFeetLineY = -3.4f;
+// Label pictures are drawn 200 drawing units to a world unit.
+inline constexpr float kLabelPictureUnitsPerWorldUnit = 200;
+
+// The picture of a label in a world, and its size in world units: the person's figure
+// "Enviroment/People/<world>/<name>" when there is one, otherwise the object
+// "Enviroment/Objects/<world>/<name>" (missing: that name, and the size left at zero).
+void labelPicture(MainCharacterName world, LabelData& label);
 
 // Reads one <Place> element. Unknown names and malformed numbers are logged and take the
 // default; a place without a name is refused (nullopt, logged).

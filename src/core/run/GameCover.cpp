@@ -90,8 +90,11 @@ engine::GameObject* buildGameCover(engine::GameObject* parent,
   namespace w = widgets;
   const Authored& a = Authored::get("GameCover");
   engine::GameObject* root = w::fullScreen("GameCover", parent);
-  // The picture covers the screen and catches every press while the cover shows.
+  // The box covers the screen and catches every press while the cover shows; the picture lies
+  // on it, under the texts.
   w::box(root, a.getColor("Background", {0, 0, 0, 1}));
+  if (const std::string picture = a.getString("Picture", ""); !picture.empty())
+    w::backdrop(root, picture);
   auto* group = root->addComponent<engine::ui::CanvasGroup>();
   group->alpha = 1;
   auto* anim = root->addComponent<UIAnimation>();

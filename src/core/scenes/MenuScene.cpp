@@ -35,6 +35,8 @@ constexpr Color kPanel{0.10f, 0.13f, 0.22f, 1};
 constexpr Color kButton{0.20f, 0.45f, 0.80f, 1};
 constexpr Color kQuiet{0.30f, 0.33f, 0.42f, 1};
 constexpr Color kCover{0.05f, 0.05f, 0.08f, 0.92f};
+constexpr Color kBackground{0.07f, 0.09f, 0.16f, 1};
+constexpr Color kCard{0.16f, 0.2f, 0.32f, 1};
 
 // A full-screen panel faded by opacity, starting opaque.
 GameObject* fadingCover(const std::string& name, GameObject* parent, Color color) {
@@ -50,17 +52,20 @@ struct Card {
   GameObject* root;
 };
 
-// One protagonist's card: name, description and the select button.
+// One protagonist's card: its picture, name, description and the select button, each where the
+// picture leaves room for it (the name on the header band, the description on the text area,
+// the button on the shelf at the bottom).
 Card protagonistCard(GameObject* panel, const std::string& name, float x,
                      const ProtagonistData* p) {
   GameObject* card = w::rect(name + "Card", panel, {x, 40}, {340, 380});
-  w::box(card, Color{0.16f, 0.2f, 0.32f, 1});
-  w::label("Name", card, {0, 140}, {300, 60}, p ? p->Title : name, 40);
-  engine::ui::Text* d = w::label("Description", card, {0, 10}, {300, 180}, p ? p->Description : "",
+  engine::ui::Image* face = w::box(card, p && !p->Card.empty() ? Color::white() : kCard);
+  if (p) face->sprite = p->Card;
+  w::label("Name", card, {0, 142}, {300, 60}, p ? p->Title : name, 40);
+  engine::ui::Text* d = w::label("Description", card, {0, -7}, {296, 174}, p ? p->Description : "",
                                  22, engine::ui::TextAnchor::UpperLeft);
   d->wrap = true;
   auto* b =
-      w::button(name + "Button", card, {0, -140}, {200, 64}, LoadGame::SelectText(false), kButton);
+      w::button(name + "Button", card, {0, -144}, {200, 64}, LoadGame::SelectText(false), kButton);
   // Named per protagonist so the choice can be read from the outside.
   b->gameObject().find("Text")->setName(name + "SelectText");
   return {b, card};
@@ -99,7 +104,9 @@ void buildMenuScene(engine::Scene&) {
 
   GameObject* canvas = GameObject::createUi("Canvas", nullptr);
   canvas->addComponent<engine::ui::Canvas>();
-  w::box(w::fullScreen("Background", canvas), Color{0.07f, 0.09f, 0.16f, 1});
+  GameObject* background = w::fullScreen("Background", canvas);
+  w::box(background, kBackground);
+  if (!data.Background.empty()) w::backdrop(background, data.Background);
   w::label("Title", canvas, {0, 220}, {900, 100}, data.Title, 64);
   w::label("Subtitle", canvas, {0, 150}, {900, 40}, data.Subtitle, 26,
            engine::ui::TextAnchor::MiddleCenter, Color{0.8f, 0.85f, 1, 1});
@@ -124,6 +131,7 @@ void buildMenuScene(engine::Scene&) {
   // The protagonist panel, hidden until New game.
   GameObject* panel = w::fullScreen("SelectCharacterPanel", canvas);
   w::box(panel, kPanel);
+  if (!data.Background.empty()) w::backdrop(panel, data.Background);
   w::label("Title", panel, {0, 300}, {600, 60}, data.buttonText("NewGame"), 40);
   Card pipi = protagonistCard(panel, "Pipi", -380, data.protagonist(MainCharacterName::Pipi));
   Card xiaohu = protagonistCard(panel, "Xiaohu", 0, data.protagonist(MainCharacterName::Xiaohu));
@@ -136,7 +144,7 @@ void buildMenuScene(engine::Scene&) {
       lockCover(feifei.root, "FeifeiCover", data.protagonist(MainCharacterName::Feifei));
 
   GameObject* info = w::rect("MainCharacterInfo", panel, {-380, -250}, {420, 120});
-  w::box(info, Color{0.16f, 0.2f, 0.32f, 1});
+  w::box(info, kCard);
   auto* mci = info->addComponent<MainCharacterInfo>();
   mci->人物等级 = w::label("人物等级", info, {0, 35}, {400, 36}, "", 26);
   mci->无加成 = w::label("无加成", info, {0, -20}, {400, 36}, "", 22);

@@ -94,6 +94,7 @@ std::optional<MenuSceneData> parseMenuScene(std::string_view source, std::string
   d.VideoCaption = text(menu.child("VideoCaption"));
   if (menu.attribute("LoadingText")) d.LoadingText = menu.attribute("LoadingText").value();
   d.BrellowUrl = menu.attribute("BrellowUrl").value();
+  d.Background = menu.attribute("Background").value();
   for (pugi::xml_node b : menu.children("Button")) {
     std::string id = b.attribute("Id").value();
     if (id.empty()) {
@@ -111,6 +112,7 @@ std::optional<MenuSceneData> parseMenuScene(std::string_view source, std::string
     }
     pd.Title = p.attribute("Title").value();
     pd.Locked = p.attribute("Locked").value();
+    pd.Card = p.attribute("Card").value();
     pd.Description = text(p);
     d.Protagonists.push_back(std::move(pd));
   }
@@ -176,6 +178,9 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
   for (pugi::xml_node p : scene.child("Places").children("Place")) {
     std::optional<PlaceData> place = parsePlace(p);
     if (!place) continue;
+    if (place->BackgroundSprite.empty())
+      place->BackgroundSprite = placeBackgroundSprite(d.WhosWorld, place->PlaceName);
+    for (LabelData& label : place->Labels) labelPicture(d.WhosWorld, label);
     if (!names.insert(place->PlaceName).second) {
       // The first of a name is the one travel finds; a second could never be reached.
       Log::warning(where + ": a second place named " + place->PlaceName + " is skipped");
@@ -184,8 +189,10 @@ std::optional<WorldSceneData> parseWorldScene(std::string_view source,
     d.Places.push_back(std::move(*place));
   }
   if (pugi::xml_node m = scene.child("MapApp")) d.Map = parseMapApp(m);
+  if (d.Map.MapSprite.empty()) d.Map.MapSprite = mapSprite(d.WhosWorld);
   for (pugi::xml_node b : scene.child("Bars").children("Bar"))
-    d.Bars.push_back({b.attribute("Property").value(), b.attribute("Caption").value()});
+    d.Bars.push_back({b.attribute("Property").value(), b.attribute("Caption").value(),
+                      b.attribute("Icon").value()});
   if (!d.findPlace(d.FirstPlace))
     Log::error(where + ": the first place " + d.FirstPlace + " is missing");
   return d;

@@ -1,16 +1,17 @@
 #pragma once
 // The authored values of the game's four scenes, read from resources/Scenes/<scene>.xml: the
-// menu's texts and link, and for each world whose world it is, the build channel, the first
-// school year, the protagonist's walk and skills, the intro texts, the places, the map and the
-// bar captions. The builders in MenuScene.cpp and WorldScene.cpp make the scenes from these.
+// menu's texts, pictures and link, and for each world whose world it is, the build channel,
+// the first school year, the protagonist's walk and skills, the intro texts, the places, the
+// map and the bars. The builders in MenuScene.cpp and WorldScene.cpp make the scenes from these.
 //
 // Menu file shape:
 //   <Scene Name="00-Menu">
-//     <Menu LoadingText="Loading" BrellowUrl="https://…">
+//     <Menu LoadingText="Loading" BrellowUrl="https://…" Background="picture">
 //       <Title>…</Title> <Subtitle>…</Subtitle> <VideoCaption>…</VideoCaption>
 //       <Button Id="Continue" Text="…"/>          Continue NewGame Gallery Brellow Quit Start
-//       Return <Protagonist Name="Pipi" Title="皮皮" Locked="…">description</Protagonist> <Gallery
-//       Title="…" Close="…" Empty="…"/>
+//       Return
+//       <Protagonist Name="Pipi" Title="皮皮" Locked="…" Card="picture">description</Protagonist>
+//       <Gallery Title="…" Close="…" Empty="…"/>
 //     </Menu>
 //   </Scene>
 //
@@ -24,7 +25,7 @@
 //     <Intro><Text>…</Text>…</Intro>
 //     <Places><Place …/>…</Places>          each in the shape documented in PlaceData.h
 //     <MapApp …><Icon …/></MapApp>          the shape documented in MapApp.h
-//     <Bars><Bar Property="Happiness" Caption="心情"/>…</Bars>
+//     <Bars><Bar Property="Happiness" Caption="心情" Icon="…"/>…</Bars>
 //     <OutdoorAttributes Speed="40"/>       the outdoor attribute box's slide, pixels a frame
 //   </Scene>
 #include <map>
@@ -46,6 +47,7 @@ struct ProtagonistData {
   std::string Title;        // the name shown
   std::string Description;  // a line about the protagonist
   std::string Locked;       // shown on the cover while the protagonist is not yet earned
+  std::string Card;         // the card's picture (340 x 380); empty: a plain card
 };
 
 struct MenuSceneData {
@@ -54,6 +56,7 @@ struct MenuSceneData {
   std::string VideoCaption;
   std::string LoadingText = "Loading";
   std::string BrellowUrl;
+  std::string Background;  // the picture behind the menu (1280 x 720); empty: a plain colour
   std::map<std::string, std::string> Buttons;  // by id: "Continue", "NewGame", …
   std::vector<ProtagonistData> Protagonists;
   std::string GalleryTitle, GalleryClose, GalleryEmpty;
@@ -63,10 +66,11 @@ struct MenuSceneData {
   const ProtagonistData* protagonist(MainCharacterName who) const;
 };
 
-// A status bar of the world's interface: the value it shows and its caption.
+// A status bar of the world's interface: the value it shows, its caption and its icon.
 struct BarData {
   std::string Property;  // "Happiness", "ActionPoint", "Health", "Hunger", "Strength"
   std::string Caption;
+  std::string Icon;  // picture name; empty: none
 };
 
 // The protagonist's figure and collider, in world units.

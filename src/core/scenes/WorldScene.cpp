@@ -29,6 +29,7 @@
 #include "core/places/PlaceManager.h"
 #include "core/player/CameraMove.h"
 #include "core/player/Player.h"
+#include "core/player/WalkingPicture.h"
 #include "core/run/GameCover.h"
 #include "core/run/GameManager.h"
 #include "core/scenes/Authored.h"
@@ -84,6 +85,10 @@ Player* buildPlayer(const WorldSceneData& data) {
   col->size = kProtagonistSize;
   col->isMoving = true;
   auto* animator = o->addComponent<engine::ui::Animator>();
+  auto* look = o->addComponent<WalkingPicture>();
+  look->Standing = body->sprite;
+  look->animator = animator;
+  look->body = body;
   auto* p = o->addComponent<Player>();
   p->animator = animator;
   p->MovingSpeed = data.MovingSpeed;
@@ -92,15 +97,23 @@ Player* buildPlayer(const WorldSceneData& data) {
   return p;
 }
 
-// The texts of the status line that the calendar writes every frame.
-void buildStatusLine(GameObject* canvas, Timer* timer) {
+// The texts of the status line that the calendar writes every frame; the money follows its
+// icon.
+void buildStatusLine(GameObject* canvas, Timer* timer, const std::string& moneyIcon) {
   GameObject* line = w::rect("StatusLine", canvas, {0, 330}, {1280, 60});
   w::box(line, Color{0, 0, 0, 0.45f});
   timer->DayText = w::label("DayText", line, {-540, 0}, {180, 50}, "", 28);
   timer->YearDisplay = w::label("YearDisplay", line, {-360, 0}, {180, 50}, "", 28);
   timer->PlaceName =
       w::label("PlaceName", line, {-180, 0}, {180, 50}, PlaceManager::kDormitory, 28);
-  timer->moneyDisplay = w::label("MoneyDisplay", line, {540, 0}, {180, 50}, "", 28);
+  if (!moneyIcon.empty()) {
+    auto* icon = w::box(w::rect("MoneyIcon", line, {470, 0}, {32, 32}), Color::white());
+    icon->sprite = moneyIcon;
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+  }
+  timer->moneyDisplay = w::label("MoneyDisplay", line, {580, 0}, {170, 50}, "", 28,
+                                 engine::ui::TextAnchor::MiddleLeft);
 }
 
 // A button of the world's interface that runs a hub operation.
@@ -165,9 +178,10 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   buildPlayer(data);
 
   // The interface.
-  buildStatusLine(canvas, timer);
+  const Authored& captions = Authored::get("WorldInterface");
+  buildStatusLine(canvas, timer, captions.getString("MoneyIcon", ""));
   std::vector<StatusBarSetup> bars;
-  for (const BarData& b : data.Bars) bars.push_back({b.Property, b.Caption});
+  for (const BarData& b : data.Bars) bars.push_back({b.Property, b.Caption, b.Icon});
   GameObject* barRow = buildStatusBars(canvas, bars);
   // Hung by its top-left corner under the status line, so it stays on screen however wide the
   // captions are authored.
@@ -190,7 +204,6 @@ void buildWorldScene(engine::Scene&, const std::string& sceneName) {
   // above the phone in the bottom-right corner. The phone's picture is its reminder's icon,
   // which lights up for unread messages; both open the phone through the hub, which keeps
   // world taps away meanwhile.
-  const Authored& captions = Authored::get("WorldInterface");
   hubButton(canvas, "SettingButton", {560, 262}, captions.getText("SettingText"),
             Color{0.35f, 0.35f, 0.4f, 1}, &InteractiveManager::OpenSettingPanel);
   hubButton(canvas, "StudentCardButton", {560, -150}, captions.getText("StudentCardText"),

@@ -43,9 +43,10 @@ void DrawList::setClip(const SDL_Rect* clip) {
 }
 
 bool DrawList::coversScreen(const DrawCommand& c) const {
-  // The renderer truncates positions and sizes, which these bounds survive; scaled to another
+  // The renderer truncates positions and sizes, which these bounds survive, and so does a
+  // drawing put an eighth of a pixel into its whole pixels (as pictures are); scaled to another
   // output size, a logical pixel of margin keeps the edges covered.
-  const float m = unitScale_ ? 0.0f : 1.0f;
+  const float m = unitScale_ ? -0.13f : 1.0f;
   return c.dst.x <= -m && c.dst.y <= -m && c.dst.x + c.dst.w >= logicalW_ + m &&
          c.dst.y + c.dst.h >= logicalH_ + m;
 }

@@ -1,6 +1,10 @@
 #include "engine/sdl/Frontend.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +17,6 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SpriteCache.h"
@@ -29,6 +32,8 @@ constexpr double kCapSeconds = 1.0 / 60.0;
 // A presented frame quicker than this did not wait for a refresh, whatever the renderer says.
 constexpr double kNoWaitSeconds = 0.002;
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+// A screenshot shows every picture of the frame, however long they take to decode.
+constexpr std::chrono::milliseconds kCapturePictureWait{10000};
 
 std::filesystem::path& graphicsDeviceFolder() {
   static std::filesystem::path folder = "/dev/dri";
@@ -120,6 +125,18 @@ bool Frontend::open(const std::string& title, FrontendOptions options) {
   rendererName_ = info.name ? info.name : "?";
   SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+#ifdef __GLIBC__
+  // Pictures of a few megabytes each come and go as places change. glibc's heap keeps such
+  // blocks once freed (it raises its bound for mapping blocks to the largest one freed), so the
+  // process would grow from place to place; blocks from a megabyte up are mapped and handed
+  // back whole instead.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+  // The picture decoders are loaded here, on the main thread, before any worker uses them.
+  const int formats = IMG_INIT_PNG | IMG_INIT_JPG;
+  if ((IMG_Init(formats) & formats) != formats)
+    Log::warning(std::string("picture decoders missing: ") + IMG_GetError());
 
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0)
@@ -433,8 +450,11 @@ void Frontend::toggleFullscreen() {
 
 std::optional<Pixels> Frontend::capture() {
   if (!renderer_ || !drawer_) return std::nullopt;
-  // Whatever was presented last, the frame is drawn again to be read.
-  drawer_->draw(pixelScale(), true);
+  // Whatever was presented last, the frame is drawn again to be read, with every picture in it
+  // decoded at the size it is drawn.
+  sprites_->setExactSizes(true);
+  drawer_->draw(pixelScale(), true, kCapturePictureWait);
+  sprites_->setExactSizes(false);
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0)
     return std::nullopt;
@@ -469,7 +489,12 @@ bool Frontend::screenshot(const std::string& path) {
   }
   std::optional<Pixels> p = capture();
   if (!p) return false;
-  return writePng(path, p->width, p->height, p->rgba);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p->rgba.data(), p->width, p->height, 32,
+                                                      p->width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::error("cannot write the screenshot " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
 }
 
 }  // namespace engine::sdl

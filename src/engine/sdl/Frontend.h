@@ -99,7 +99,7 @@ class Frontend : public Renderer {
 
   // Draws the current state again and writes it as a PNG; false (logged) on failure.
   bool screenshot(const std::string& path);
-  // Draws the current state again and reads it back.
+  // Draws the current state again, with every picture in it decoded, and reads it back.
   std::optional<Pixels> capture();
 
   void toggleFullscreen();

@@ -33,7 +33,31 @@ float quantise(float s) { return std::max(0.125f, std::round(s * 8) / 8); }
 
 bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
+// Where an edge at output pixel `k` (or a length of `k` output pixels) is placed in logical
+// pixels. The software renderer truncates what it is given, so the edge goes an eighth of a
+// pixel into the pixel, which truncation keeps on it; the others take it as it is.
+float pixelEdge(int k, float scale, bool truncates) {
+  const float nudge = truncates ? (k >= 0 ? 0.125f : -0.125f) : 0.0f;
+  return (k + nudge) / scale;
+}
+
 }  // namespace
+
+// A texture `w` x `h` drawn within half an output pixel of that size is put on whole output
+// pixels at exactly its size, so that the renderer copies it rather than scales it.
+bool SceneDrawer::snapToPixels(SDL_FRect& dst, int w, int h) const {
+  const float ow = dst.w * outputScaleX_, oh = dst.h * outputScaleY_;
+  if (std::fabs(ow - w) >= 0.5f || std::fabs(oh - h) >= 0.5f) return false;
+  const bool truncates = swatches_ != nullptr;
+  const int x = static_cast<int>(std::lround(dst.x * outputScaleX_));
+  const int y = static_cast<int>(std::lround(dst.y * outputScaleY_));
+  // Sizes are truncated on their own, as positions are.
+  dst.x = pixelEdge(x, outputScaleX_, truncates);
+  dst.y = pixelEdge(y, outputScaleY_, truncates);
+  dst.w = pixelEdge(w, outputScaleX_, truncates);
+  dst.h = pixelEdge(h, outputScaleY_, truncates);
+  return true;
+}
 
 void SceneDrawer::collectWorld(GameObject& o) {
   if (!o.activeInHierarchy()) return;
@@ -56,8 +80,28 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextCache& texts, SpriteCache& 
 
 SceneDrawer::~SceneDrawer() = default;
 
-bool SceneDrawer::draw(float pixelScale, bool always) {
+bool SceneDrawer::draw(float pixelScale, bool always, std::chrono::milliseconds pictureWait) {
   scale_ = pixelScale > 0 ? pixelScale : 1;
+  const auto deadline = std::chrono::steady_clock::now() + pictureWait;
+  make();
+  // Made again as long as pictures it lacks come in within the wait.
+  while (sprites_.picturesMissed() > 0 && sprites_.waitForPictures(deadline)) make();
+  texts_.endFrame();
+  sprites_.endFrame();
+
+  // The same drawings of the same textures show the same picture.
+  const uint64_t made = texts_.rasterisations() + sprites_.texturesMade();
+  if (!always && shownValid_ && made == shownTextures_ && list_ == shown_) return false;
+  list_.replay(renderer_, swatches_.get());
+  if (swatches_) swatches_->endFrame();
+  std::swap(list_, shown_);
+  shownValid_ = true;
+  shownTextures_ = made;
+  return true;
+}
+
+void SceneDrawer::make() {
+  sprites_.collectDecoded();
   drawn_ = 0;
   clip_.reset();
   Color background{0, 0, 0, 1};
@@ -85,18 +129,6 @@ bool SceneDrawer::draw(float pixelScale, bool always) {
   for (const auto& f : carets_)
     if (f) drawCaret(*f);
   setClip(std::nullopt);
-  texts_.endFrame();
-  sprites_.endFrame();
-
-  // The same drawings of the same textures show the same picture.
-  const uint64_t made = texts_.rasterisations() + sprites_.texturesMade();
-  if (!always && shownValid_ && made == shownTextures_ && list_ == shown_) return false;
-  list_.replay(renderer_, swatches_.get());
-  if (swatches_) swatches_->endFrame();
-  std::swap(list_, shown_);
-  shownValid_ = true;
-  shownTextures_ = made;
-  return true;
 }
 
 // ---- world ----
@@ -135,12 +167,13 @@ void SceneDrawer::drawSpriteRenderer(const ui::SpriteRenderer& s, const Affine& 
     drawn_ += quad(nullptr, nullptr, 0, 0, m, local, s.color);
     return;
   }
-  if (const SpriteTexture* t = sprites_.picture(s.sprite)) {
+  const PictureLookup found = lookUp(s.sprite, m, local);
+  if (const SpriteTexture* t = found.picture) {
     drawn_ += quad(t->texture, nullptr, t->width, t->height, m, local, s.color, s.flipX, s.flipY,
-                   t->opaque);
-    return;
+                   t->opaque, &t->core);
+  } else if (found.state == PictureLookup::State::Missing) {
+    drawn_ += placeholder(s.sprite, m, local, s.color, 1, s.flipX, s.flipY);
   }
-  drawn_ += placeholder(s.sprite, m, local, s.color, 1, s.flipX, s.flipY);
 }
 
 void SceneDrawer::drawTextMesh(const ui::TextMesh& t, const Affine& view) {
@@ -221,22 +254,24 @@ void SceneDrawer::drawImage(const ui::Image& img) {
     drawn_ += quad(nullptr, nullptr, 0, 0, m, img.drawRect(), c);
     return;
   }
-  if (const SpriteTexture* t = sprites_.picture(img.sprite)) {
+  const PictureLookup found = lookUp(img.sprite, m, o.transform().localRect());
+  if (const SpriteTexture* t = found.picture) {
     const Rect d = img.drawRect({static_cast<float>(t->width), static_cast<float>(t->height)});
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->width * fill))), t->height};
-    drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque);
-    return;
+    drawn_ += quad(t->texture, &src, t->width, t->height, m, d, c, false, false, t->opaque,
+                   &t->core);
+  } else if (found.state == PictureLookup::State::Missing) {
+    if (!img.placeholderName) {
+      // A plain box in the picture's own colour, of which the left `fill` share shows.
+      Rect d = img.drawRect();
+      d.w *= fill;
+      const Color k = SpriteCache::placeholderColor(img.sprite);
+      drawn_ += quad(nullptr, nullptr, 0, 0, m, d, {k.r * c.r, k.g * c.g, k.b * c.b, c.a});
+      return;
+    }
+    // The whole box, of which the left `fill` share shows.
+    drawn_ += placeholder(img.sprite, m, o.transform().localRect(), c, fill);
   }
-  if (!img.placeholderName) {
-    // A plain box in the picture's own colour, of which the left `fill` share shows.
-    Rect d = img.drawRect();
-    d.w *= fill;
-    const Color k = SpriteCache::placeholderColor(img.sprite);
-    drawn_ += quad(nullptr, nullptr, 0, 0, m, d, {k.r * c.r, k.g * c.g, k.b * c.b, c.a});
-    return;
-  }
-  // The whole box, of which the left `fill` share shows.
-  drawn_ += placeholder(img.sprite, m, o.transform().localRect(), c, fill);
 }
 
 void SceneDrawer::drawText(const ui::Text& t) {
@@ -324,8 +359,18 @@ bool SceneDrawer::visible(const SDL_FRect& b) const {
   return b.w > 0 && b.h > 0 && b.x < x1 && b.y < y1 && b.x + b.w > x0 && b.y + b.h > y0;
 }
 
+PictureLookup SceneDrawer::lookUp(const std::string& sprite, const Affine& m, const Rect& local) {
+  // Whole output pixels, at least one (the cache caps what is too large).
+  auto pixels = [](float v) {
+    return v >= 1 ? static_cast<int>(std::lround(std::min(v, 1e6f))) : 1;
+  };
+  return sprites_.picture(sprite, pixels(local.w * m.scaleX() * outputScaleX_),
+                          pixels(local.h * m.scaleY() * outputScaleY_));
+}
+
 bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH, const Affine& m,
-                       const Rect& local, Color c, bool flipX, bool flipY, bool opaque) {
+                       const Rect& local, Color c, bool flipX, bool flipY, bool opaque,
+                       const SDL_Rect* core) {
   if (local.w <= 0 || local.h <= 0) return false;
   const SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   if (col.a == 0) return false;
@@ -337,10 +382,14 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
     // Upright and not mirrored: the fast path of plain copies and fills.
     const Vec2 ll = m.apply({local.x, local.y});
     const Vec2 ur = m.apply({local.x + local.w, local.y + local.h});
-    const SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
+    SDL_FRect dst{ll.x, kH - ur.y, ur.x - ll.x, ur.y - ll.y};
+    const bool snapped = tex && snapToPixels(dst, src ? src->w : texW, src ? src->h : texH);
     if (!visible(dst)) return false;
+    const bool whole = !src || (src->x == 0 && src->y == 0 && src->w == texW && src->h == texH);
     if (!tex) {
       list_.fill(dst, col, blend);
+    } else if (snapped && whole && !solid && col.a == 255 && core && core->w > 0 && core->h > 0) {
+      copySplit(tex, texW, texH, *core, dst, col, flipX, flipY);
     } else {
       const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
       list_.copy(tex, src, dst, col, blend, static_cast<SDL_RendererFlip>(flip));
@@ -371,6 +420,44 @@ bool SceneDrawer::quad(SDL_Texture* tex, const SDL_Rect* src, int texW, int texH
   };
   list_.geometry(tex, verts);
   return true;
+}
+
+namespace {
+
+// `a` less `b`, as up to four rectangles.
+int subtract(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect out[4]);
+
+}  // namespace
+
+void SceneDrawer::copySplit(SDL_Texture* tex, int texW, int texH, const SDL_Rect& core,
+                            const SDL_FRect& dst, SDL_Color col, bool flipX, bool flipY) {
+  // Parts are worked out on the screen, where a mirrored texture's core sits mirrored, and each
+  // copied from the texture's matching part (mirroring is its own inverse).
+  const auto mirrored = [&](SDL_Rect r) {
+    if (flipX) r.x = texW - r.x - r.w;
+    if (flipY) r.y = texH - r.y - r.h;
+    return r;
+  };
+  const bool truncates = swatches_ != nullptr;
+  const int x0 = static_cast<int>(std::lround(dst.x * outputScaleX_));
+  const int y0 = static_cast<int>(std::lround(dst.y * outputScaleY_));
+  const auto at = [&](const SDL_Rect& r) {
+    return SDL_FRect{pixelEdge(x0 + r.x, outputScaleX_, truncates),
+                     pixelEdge(y0 + r.y, outputScaleY_, truncates),
+                     pixelEdge(r.w, outputScaleX_, truncates),
+                     pixelEdge(r.h, outputScaleY_, truncates)};
+  };
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Rect shownCore = mirrored(core);
+  SDL_Rect rest[4];
+  const int n = subtract({0, 0, texW, texH}, shownCore, rest);
+  for (int i = 0; i < n; ++i) {
+    const SDL_Rect part = mirrored(rest[i]);
+    list_.copy(tex, &part, at(rest[i]), col, SDL_BLENDMODE_BLEND,
+               static_cast<SDL_RendererFlip>(flip));
+  }
+  list_.copy(tex, &core, at(shownCore), col, SDL_BLENDMODE_NONE,
+             static_cast<SDL_RendererFlip>(flip));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -48,29 +49,16 @@ uint32_t fnv1a(const std::string& s) {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 
-// No pixel of the picture lets anything through.
-bool isOpaque(SDL_Surface* s) {
-  if (s->format->Amask == 0) return true;
-  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
-  bool opaque = true;
-  const Uint32 amask = s->format->Amask;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                      static_cast<size_t>(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & amask) != amask) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(s);
-  return opaque;
-}
-
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const FontLibrary& fonts, size_t pictureBudget)
+    : renderer_(renderer), fonts_(fonts), pictureBudget_(pictureBudget) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (info.max_texture_width > 0) maxSideW_ = std::min(maxSideW_, info.max_texture_width);
+    if (info.max_texture_height > 0) maxSideH_ = std::min(maxSideH_, info.max_texture_height);
+  }
+}
 
 SpriteCache::~SpriteCache() { clear(); }
 
@@ -83,10 +71,19 @@ void SpriteCache::freeArt(Art& art) {
   art.labels.clear();
 }
 
+void SpriteCache::freePictures(Source& src) {
+  for (auto& [size, e] : src.sizes) {
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+    pictureBytes_ -= e.bytes;
+  }
+  src.sizes.clear();
+}
+
 void SpriteCache::clear() {
-  for (auto& [name, t] : pictures_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [name, src] : pictures_) freePictures(src);
   pictures_.clear();
+  jobs_.clear();  // what is still being decoded is dropped when it comes back
+  missed_ = 0;
   for (auto& [name, art] : placeholders_) freeArt(art);
   placeholders_.clear();
 }
@@ -113,36 +110,160 @@ std::string SpriteCache::shortName(const std::string& sprite) {
   return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
 }
 
-const SpriteTexture* SpriteCache::picture(const std::string& sprite) {
+size_t SpriteCache::pictureTextures() const {
+  size_t n = 0;
+  for (const auto& [name, src] : pictures_)
+    for (const auto& [size, e] : src.sizes) n += e.texture.texture != nullptr;
+  return n;
+}
+
+SpriteCache::Source& SpriteCache::sourceFor(const std::string& sprite) {
   if (Resources::generation() != resourcesGeneration_) {
     clear();
     resourcesGeneration_ = Resources::generation();
   }
-  auto it = pictures_.find(sprite);
+  auto it = pictures_.find(std::string_view(sprite));
   if (it == pictures_.end()) {
-    SpriteTexture t;
-    if (Resources::isSafeName(sprite)) {
-      if (auto file = Resources::findSprite(sprite)) {
-        // Pictures this build reads: BMP through SDL itself. Others keep the placeholder.
-        if (SDL_Surface* s = SDL_LoadBMP(file->c_str())) {
-          t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-          t.width = s->w;
-          t.height = s->h;
-          t.opaque = isOpaque(s);
-          SDL_FreeSurface(s);
-          if (t.texture) {
-            ++texturesMade_;
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-          }
-        } else {
-          Log::warning("picture " + file->string() +
-                       " is in a format this build does not read; drawn as a placeholder");
-        }
+    Source src;
+    // Looked up once; a missing or refused name is logged there, once.
+    if (auto file = Resources::findSprite(sprite)) {
+      src.file = *file;
+      src.vector = isVectorPicture(*file);
+    } else {
+      src.failed = true;
+    }
+    it = pictures_.emplace(sprite, std::move(src)).first;
+  }
+  return it->second;
+}
+
+SpriteCache::Size SpriteCache::pictureSize(const Source& src, int w, int h) const {
+  if (!src.vector) return {0, 0};
+  w = std::max(1, w);
+  h = std::max(1, h);
+  // Too large: the same proportions, as large as allowed.
+  double s = std::min({1.0, static_cast<double>(maxSideW_) / w, static_cast<double>(maxSideH_) / h,
+                       std::sqrt(static_cast<double>(kMaxPictureArea) / (double(w) * h))});
+  if (s < 1) {
+    w = std::max(1, static_cast<int>(w * s));
+    h = std::max(1, static_cast<int>(h * s));
+  }
+  return {w, h};
+}
+
+void SpriteCache::decode(const std::string& sprite, const Source& src, Size size, Sized& entry,
+                         bool urgent) {
+  const uint64_t id = ++nextJob_;
+  jobs_.emplace(id, std::make_pair(sprite, size));
+  entry.decoding = true;
+  loader_.request({id, src.file, size.first, size.second}, urgent);
+}
+
+PictureLookup SpriteCache::picture(const std::string& sprite, int pixelWidth, int pixelHeight) {
+  Source& src = sourceFor(sprite);
+  if (src.failed) return {};
+  const Size size = pictureSize(src, pixelWidth, pixelHeight);
+  auto [it, fresh] = src.sizes.try_emplace(size);
+  Sized& e = it->second;
+  if (fresh || e.lastAsked + 1 < frame_) e.firstAsked = frame_;
+  e.lastAsked = frame_;
+  if (e.texture.texture) return {PictureLookup::State::Ready, &e.texture};
+
+  // Another size stands in, the nearest in area, until this one is made.
+  Sized* standIn = nullptr;
+  double best = 0;
+  for (auto& [other, o] : src.sizes) {
+    if (!o.texture.texture) continue;
+    const double ratio = std::fabs(std::log((double(other.first) * other.second + 1) /
+                                            (double(size.first) * size.second + 1)));
+    if (!standIn || ratio < best) standIn = &o, best = ratio;
+  }
+  if (!e.decoding && (!standIn || exact_ || frame_ - e.firstAsked + 1 >= kSettleFrames))
+    decode(sprite, src, size, e, standIn == nullptr || exact_);
+  if (standIn) {
+    standIn->lastAsked = frame_;
+    if (exact_) ++missed_;  // drawn for now, but waited for at its own size
+    return {PictureLookup::State::Ready, &standIn->texture};
+  }
+  ++missed_;
+  return {PictureLookup::State::Pending, nullptr};
+}
+
+void SpriteCache::collectDecoded() {
+  missed_ = 0;
+  if (jobs_.empty()) return;
+  for (PictureLoader::Result& r : loader_.takeFinished()) {
+    auto job = jobs_.find(r.id);
+    if (job == jobs_.end()) continue;  // asked for before the resources changed
+    const auto [sprite, size] = std::move(job->second);
+    jobs_.erase(job);
+    auto it = pictures_.find(std::string_view(sprite));
+    if (it == pictures_.end()) continue;
+    Source& src = it->second;
+    if (src.failed) continue;  // another size of it could not be decoded
+    SDL_Surface* s = r.picture.surface.get();
+    SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    if (!tex) {
+      Log::warning("picture " + sprite + " (" + src.file.string() + ") cannot be " +
+                   (s ? "shown: " + std::string(SDL_GetError()) : "decoded: " + r.picture.error) +
+                   "; drawn as a placeholder");
+      freePictures(src);
+      src.failed = true;
+      continue;
+    }
+    ++texturesMade_;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    Sized& e = src.sizes[size];
+    if (e.texture.texture) {  // cannot happen: one decode at a time for each size
+      SDL_DestroyTexture(e.texture.texture);
+      pictureBytes_ -= e.bytes;
+    }
+    e.decoding = false;
+    e.texture = {tex, s->w, s->h, r.picture.opaque, r.picture.core};
+    e.bytes = static_cast<size_t>(s->w) * s->h * 4;
+    e.lastAsked = std::max(e.lastAsked, frame_);
+    pictureBytes_ += e.bytes;
+  }
+}
+
+bool SpriteCache::waitForPictures(std::chrono::steady_clock::time_point deadline) {
+  return missed_ > 0 && loader_.waitForFinished(deadline);
+}
+
+void SpriteCache::evictPictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    Source& src = it->second;
+    for (auto e = src.sizes.begin(); e != src.sizes.end();) {
+      if (!e->second.decoding && frame_ - e->second.lastAsked > kPictureEvictAfterFrames) {
+        if (e->second.texture.texture) SDL_DestroyTexture(e->second.texture.texture);
+        pictureBytes_ -= e->second.bytes;
+        e = src.sizes.erase(e);
+      } else {
+        ++e;
       }
     }
-    it = pictures_.emplace(sprite, t).first;
+    // A failed one stays, so that it is neither decoded nor logged again.
+    if (src.sizes.empty() && !src.failed)
+      it = pictures_.erase(it);
+    else
+      ++it;
   }
-  return it->second.texture ? &it->second : nullptr;
+  if (pictureBytes_ <= pictureBudget_) return;
+  // Over the budget: the least lately drawn of those not in the frame just made go first.
+  std::vector<std::pair<uint64_t, std::pair<Source*, Size>>> idle;
+  for (auto& [name, src] : pictures_)
+    for (auto& [size, e] : src.sizes)
+      if (e.texture.texture && e.lastAsked + 1 < frame_)
+        idle.push_back({e.lastAsked, {&src, size}});
+  std::sort(idle.begin(), idle.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [when, at] : idle) {
+    if (pictureBytes_ <= pictureBudget_) break;
+    auto e = at.first->sizes.find(at.second);
+    SDL_DestroyTexture(e->second.texture.texture);
+    pictureBytes_ -= e->second.bytes;
+    at.first->sizes.erase(e);
+  }
 }
 
 SpriteCache::Art& SpriteCache::artFor(const std::string& sprite) {
@@ -292,6 +413,7 @@ void SpriteCache::prune(Map& parts) const {
 
 void SpriteCache::endFrame() {
   ++frame_;
+  evictPictures();
   for (auto it = placeholders_.begin(); it != placeholders_.end();) {
     Art& art = it->second;
     if (frame_ - art.lastUsed > kEvictAfterFrames) {

@@ -1,5 +1,5 @@
-// The player: money and part-time pay, the morning event, walking with the walls, footsteps
-// and the camera, and the player's save.
+// The player: money and part-time pay, the morning event, walking with the walls, footsteps,
+// the camera and the picture, and the player's save.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,9 +11,11 @@
 #include "core/core_world.h"
 #include "core/interface/EventPanel.h"
 #include "core/player/CameraMove.h"
+#include "core/player/WalkingPicture.h"
 #include "engine/Camera.h"
 #include "engine/Physics2D.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace game::testing {
 namespace {
@@ -491,6 +493,41 @@ TEST_F(WalkTest, AWallStopsTheWalkUntilATapLeadsAway) {
   EXPECT_EQ(player->walkingStat, WalkingStat::Normal);
   rt.steps(40);
   EXPECT_EQ(player->walkingStat, WalkingStat::ToLeftEnd);
+}
+
+// The picture: the two steps in turn while walking, a step each 0.15 s (three frames of
+// 0.0625 s), mirrored for the left; standing, facing the way it walked, once stopped.
+TEST_F(WalkTest, ThePictureTakesStepsWhileWalkingAndFacesTheWayWalked) {
+  auto* body = player->gameObject().addComponent<engine::ui::SpriteRenderer>();
+  auto* look = player->gameObject().addComponent<WalkingPicture>();
+  look->Standing = "P/人";
+  look->animator = player->animator;
+  look->body = body;
+  rt.step(0.0625f);
+  EXPECT_EQ(body->sprite, "P/人");
+
+  auto frames = [&](int n) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < n; ++i) {
+      rt.step(0.0625f);
+      shown.push_back(body->sprite);
+    }
+    return shown;
+  };
+  const std::vector<std::string> steps = {"P/人_Walk1", "P/人_Walk1", "P/人_Walk1", "P/人_Walk2",
+                                          "P/人_Walk2", "P/人_Walk2", "P/人_Walk1"};
+  player->WalkTo(1000);
+  EXPECT_EQ(frames(7), steps);
+  EXPECT_FALSE(body->flipX);
+  // Turning back goes on stepping, mirrored.
+  player->WalkTo(-1000);
+  const std::vector<std::string> back = frames(7);
+  EXPECT_EQ(std::set<std::string>(back.begin(), back.end()),
+            (std::set<std::string>{"P/人_Walk1", "P/人_Walk2"}));
+  EXPECT_TRUE(body->flipX);
+  player->Stop();
+  EXPECT_EQ(frames(1), std::vector<std::string>{"P/人"});
+  EXPECT_TRUE(body->flipX);
 }
 
 TEST_F(WalkTest, TheCameraPassesABoundByOneStepThenWaitsForTheWalkBack) {

@@ -19,6 +19,7 @@
 #include "core/scenes/Authored.h"
 #include "core/scenes/Game.h"
 #include "core/scenes/SceneData.h"
+#include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -128,6 +129,29 @@ TEST_P(WorldContent, EveryPlaceIsWalledWithSaneBounds) {
     }
     for (const LabelGroupData& g : p.Groups)
       for (const std::string& n : g.LabelNames) EXPECT_NE(p.findLabel(n), nullptr) << n;
+  }
+}
+
+// A place's backdrop fills the screen wherever its camera goes: at 0 when fixed, else anywhere
+// between its bounds and one step of the protagonist past them (the camera passes a bound by
+// a step before it waits). Past the backdrop the camera's plain colour would show.
+TEST_P(WorldContent, EveryBackdropFillsTheScreenWhereverTheCameraGoes) {
+  std::optional<WorldSceneData> d = loadWorldScene(GetParam().scene);
+  ASSERT_TRUE(d);
+  const float halfHeight = engine::Camera().orthographicSize;
+  const float halfWidth =
+      halfHeight * engine::Runtime::kScreenWidth / engine::Runtime::kScreenHeight;
+  constexpr float kSlack = 1e-3f;
+  for (const PlaceData& p : d->Places) {
+    SCOPED_TRACE(p.PlaceName);
+    const AreaData& bg = p.Background;
+    const float reach = p.IsCameraFix ? 0 : d->MovingSpeed;
+    const float leftmost = (p.IsCameraFix ? 0 : p.CameraMinX) - reach - halfWidth;
+    const float rightmost = (p.IsCameraFix ? 0 : p.CameraMaxX) + reach + halfWidth;
+    EXPECT_LE(bg.position.x - bg.size.x / 2, leftmost + kSlack);
+    EXPECT_GE(bg.position.x + bg.size.x / 2, rightmost - kSlack);
+    EXPECT_LE(bg.position.y - bg.size.y / 2, -halfHeight + kSlack);
+    EXPECT_GE(bg.position.y + bg.size.y / 2, halfHeight - kSlack);
   }
 }
 
@@ -333,7 +357,14 @@ TEST_P(WorldContent, BarCaptionsAreReadableAndClearOfTheirBars) {
     const engine::Rect track = bar->gameObject().find("Track")->transform().worldRect();
     EXPECT_GE(glyphs, 16) << caption->text << " is drawn too small";
     EXPECT_GE(left, 4) << caption->text << " runs off the screen";
-    EXPECT_GE(track.x - right, 8) << caption->text << " touches its bar";
+    // The icon, when there is one, stands between the caption and the bar, clear of both.
+    float next = track.x;
+    if (engine::GameObject* icon = bar->gameObject().find("Icon")) {
+      const engine::Rect r = icon->transform().worldRect();
+      EXPECT_GE(track.x - (r.x + r.w), 4) << caption->text << "'s icon touches its bar";
+      next = r.x;
+    }
+    EXPECT_GE(next - right, 8) << caption->text << " touches what follows it";
   }
   rt.scenes().unloadAll();
 }
