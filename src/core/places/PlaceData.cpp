@@ -249,7 +249,7 @@ engine::GameObject* buildPlace(engine::GameObject* holder, const PlaceData& data
   }
   if (data.OfficeDoor) {
     GameObject* door = areaObject(root, "StudentUnion", *data.OfficeDoor, true);
-    picture(door, "Enviroment/Labels/学生会办公室", data.OfficeDoor->size);
+    furniturePicture(door, "Enviroment/Objects/Feifei/学生会办公室", data.OfficeDoor->size);
     attachStudentUnion(door);
   }
 
