@@ -53,8 +53,6 @@ const HandlerEntry<Activity> kBuilt[] = {
     {"Yihunyisu", &Activity::Yihunyisu},
     {"Lianghunliangsu", &Activity::Lianghunliangsu},
 };
-// Every character activity is built; the list stays for the dispatch's shape.
-const std::span<const std::string_view> kToCome;
 
 // Done-today markers shared with the item activities of every world.
 constexpr const char* kDrank = "喝过了";
@@ -63,12 +61,6 @@ constexpr const char* kHadDessert = "吃过甜点了";
 
 // The basketball duel's stake.
 constexpr int kSoloStake = 100;
-
-bool IsBuilt(std::string_view name) {
-  for (const HandlerEntry<Activity>& e : kBuilt)
-    if (e.name == name) return true;
-  return false;
-}
 
 // The person spoken to. None: the handler cannot act, so the option is given back.
 Character* Partner(std::string_view handler, const OptionInfo& option) {
@@ -154,17 +146,17 @@ void SellNameless(const OptionInfo& option, const char* marker, const std::strin
 }  // namespace
 
 HandlerOutcome Activity::Run(std::string_view name, const OptionInfo& option) {
-  if (IsBuilt(name) && !item::Ready()) {
+  if (HasHandler(name) && !item::Ready()) {
     engine::Log::error("SomethingWrong: " + std::string(name) +
                        " runs without the world's player, clock, speech or hub");
     item::GiveBack(option);
     return HandlerOutcome::Ran;
   }
-  return RunHandler<Activity>(*this, kBuilt, kToCome, name, option);
+  return RunHandler<Activity>(*this, kBuilt, name, option);
 }
 
 bool Activity::HasHandler(std::string_view name) {
-  return game::HasHandler<Activity>(kBuilt, kToCome, name);
+  return game::HasHandler<Activity>(kBuilt, name);
 }
 
 // ---- conversation and the ranked game -------------------------------------------------------

@@ -16,7 +16,7 @@ class Activity {
   // Runs the handler named `name`. Without the world's services nothing runs: the option is
   // given back and the miss logged.
   HandlerOutcome Run(std::string_view name, const OptionInfo& option);
-  // Whether an option may name `name` for this set (built yet or not).
+  // Whether an option may name `name` for this set: a handler of that name is built.
   static bool HasHandler(std::string_view name);
 
   // ---- conversation and the ranked game ----

@@ -164,12 +164,8 @@ void CharacterManager::DoItemActivity(const std::string& ActivityName, const Opt
 void CharacterManager::Dispatch(HandlerOutcome outcome, std::string_view set,
                                 const std::string& name, const OptionInfo& option) {
   if (outcome == HandlerOutcome::Ran) return;
-  if (outcome == HandlerOutcome::NotBuiltYet)
-    engine::Log::info(std::string(set) + ": " + name + " is not built yet; the option of " +
-                      option.CharacterOrItemName + " is given back");
-  else
-    engine::Log::error("SomeThingWrong: " + std::string(set) + " has no handler " + name +
-                       "; the option of " + option.CharacterOrItemName + " is given back");
+  engine::Log::error("SomeThingWrong: " + std::string(set) + " has no handler " + name +
+                     "; the option of " + option.CharacterOrItemName + " is given back");
   // Nothing was done for the cost, so it goes back silently; patience never does.
   if (Player::Instance) Player::Instance->GainMoney(option.MoneySpend);
   if (Timer::Instance) Timer::Instance->ActionPointGainAndNoDisplay(option.ActionPointComsume);

@@ -1,7 +1,6 @@
 #pragma once
-// The tables behind a handler set: the handlers built, each with the member that carries it
-// out, and the names of those still to come. Together they are the vocabulary of an option's
-// ActivityName for the set.
+// The table behind a handler set: the handlers built, each with the member that carries it
+// out. Their names are the vocabulary of an option's ActivityName for the set.
 #include <span>
 #include <string_view>
 
@@ -9,7 +8,7 @@
 
 namespace game {
 
-enum class HandlerOutcome { Ran, NotBuiltYet, NoSuchHandler };
+enum class HandlerOutcome { Ran, NoSuchHandler };
 
 template <class Set>
 struct HandlerEntry {
@@ -19,26 +18,20 @@ struct HandlerEntry {
 
 // Runs the built handler of exactly that name with the option.
 template <class Set>
-HandlerOutcome RunHandler(Set& set, std::span<const HandlerEntry<Set>> built,
-                          std::span<const std::string_view> toCome, std::string_view name,
+HandlerOutcome RunHandler(Set& set, std::span<const HandlerEntry<Set>> built, std::string_view name,
                           const OptionInfo& option) {
   for (const HandlerEntry<Set>& e : built)
     if (e.name == name) {
       (set.*e.run)(option);
       return HandlerOutcome::Ran;
     }
-  for (std::string_view n : toCome)
-    if (n == name) return HandlerOutcome::NotBuiltYet;
   return HandlerOutcome::NoSuchHandler;
 }
 
 template <class Set>
-bool HasHandler(std::span<const HandlerEntry<Set>> built, std::span<const std::string_view> toCome,
-                std::string_view name) {
+bool HasHandler(std::span<const HandlerEntry<Set>> built, std::string_view name) {
   for (const HandlerEntry<Set>& e : built)
     if (e.name == name) return true;
-  for (std::string_view n : toCome)
-    if (n == name) return true;
   return false;
 }
 

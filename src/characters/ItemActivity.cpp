@@ -40,21 +40,11 @@ const ItemHandlerEntry* FindBuilt(std::string_view name) {
   return nullptr;
 }
 
-// The handlers still to come: none, every name an option may give is built. An option naming
-// one would be given back meanwhile (CharacterManager::DoActivity).
-constexpr std::span<const std::string_view> kToCome{};
-
-bool ToCome(std::string_view name) {
-  for (std::string_view n : kToCome)
-    if (n == name) return true;
-  return false;
-}
-
 }  // namespace
 
 HandlerOutcome ItemActivity::Run(std::string_view name, const OptionInfo& option) {
   const ItemHandlerEntry* e = FindBuilt(name);
-  if (!e) return ToCome(name) ? HandlerOutcome::NotBuiltYet : HandlerOutcome::NoSuchHandler;
+  if (!e) return HandlerOutcome::NoSuchHandler;
   if (!item::Ready()) {
     engine::Log::error("SomethingWrong: " + std::string(name) +
                        " runs without the world's player, clock, speech or hub");
@@ -65,8 +55,6 @@ HandlerOutcome ItemActivity::Run(std::string_view name, const OptionInfo& option
   return HandlerOutcome::Ran;
 }
 
-bool ItemActivity::IsBuilt(std::string_view name) { return FindBuilt(name) != nullptr; }
-
-bool ItemActivity::HasHandler(std::string_view name) { return IsBuilt(name) || ToCome(name); }
+bool ItemActivity::HasHandler(std::string_view name) { return FindBuilt(name) != nullptr; }
 
 }  // namespace game

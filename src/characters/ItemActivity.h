@@ -4,8 +4,8 @@
 // The character manager finds a handler by the option's exact ActivityName and calls it with
 // the option, whose money and action points have already been taken. The handlers themselves
 // live in one table per group of places (ItemHandlers.h), written from the steps of
-// ItemPattern.h; the names not built yet are listed here too, and the character manager
-// refunds an option naming one and logs it.
+// ItemPattern.h. An option naming no handler is logged by the character manager, which gives
+// its money and action points back.
 #include <string_view>
 #include <vector>
 
@@ -19,10 +19,8 @@ class ItemActivity {
   // Runs the handler named `name`. Without the world's services (player, clock, speech, hub)
   // nothing runs: the option is given back and the miss logged.
   HandlerOutcome Run(std::string_view name, const OptionInfo& option);
-  // Whether an option may name `name` for this set (built yet or not).
+  // Whether an option may name `name` for this set: a handler of that name is built.
   static bool HasHandler(std::string_view name);
-  // Whether the handler of that name is built.
-  static bool IsBuilt(std::string_view name);
 
   // The reading list prepared by "ReadingBookOption": one option per subject of the semester
   // and a last one to leave. Kept in memory only; nothing shows it yet.

@@ -1,19 +1,40 @@
 #include "phone/ChatCodingData.h"
 
+#include "core/hub/InteractiveManager.h"
 #include "engine/Log.h"
+#include "phone/CodingProjects.h"
 
 namespace game {
 
-ChatCodingData ChatCodingDataToday() { return {}; }
+namespace {
 
-void PayChatCodingIncome(const ChatCodingData& data) {
-  if (data.todayTotalIncome > 0)
-    engine::Log::info("Chat: the coding income is paid with the coding app");
+InteractiveManager* Hub(const char* what) {
+  InteractiveManager* hub = InteractiveManager::Instance.get();
+  if (!hub) engine::Log::warning(std::string("Chat: no hub in this scene for ") + what);
+  return hub;
+}
+
+}  // namespace
+
+ChatCodingData ChatCodingDataToday() {
+  InteractiveManager* hub = Hub("the coding data");
+  if (!hub) return {};
+  return {hub->GetTodayTotalDownload(), hub->GetTodayTotalIncome()};
+}
+
+void PayChatCodingIncome() {
+  if (InteractiveManager* hub = Hub("the coding income")) hub->PayTodayIncome();
 }
 
 void SayCodingDataFeeling(const std::string& situation) {
-  engine::Log::info("Chat: the comment on the coding data (" + situation +
-                    ") comes with the coding app");
+  InteractiveManager* hub = Hub("the comment on the coding data");
+  if (!hub) return;
+  if (situation == CodingProjects::kDaily)
+    hub->SayTodayDataFeelling();
+  else if (situation == CodingProjects::kVacation)
+    hub->SayVocationDataFeelling();
+  else
+    engine::Log::error("SomethingWrong: no comment on the coding data for \"" + situation + "\"");
 }
 
 }  // namespace game

@@ -162,7 +162,7 @@ engine::Sequence ChattingDirector::PlaySentence(ChatSentence s) {
     const ChatCodingData data = ChatCodingDataToday();
     if (chattingContent)
       chattingContent->AddDataCard(data.todayTotalDownload, data.todayTotalIncome);
-    PayChatCodingIncome(data);
+    PayChatCodingIncome();
     co_await engine::Wait::seconds(interval);
   } else if (s.command == "表白提醒") {
     if (chattingContent && chattingContent->CompressTips) {

@@ -10,6 +10,7 @@
 #include "engine/Numbers.h"
 #include "engine/Xml.h"
 #include "phone/ContactList.h"
+#include "studies/DialogueScript.h"
 
 namespace game {
 
@@ -50,18 +51,6 @@ const CodingProjects::DataFeeling& BandOf(const std::array<CodingProjects::DataF
   size_t i = 0;
   while (i + 1 < N && downloads >= bands[i + 1].fromDownloads) ++i;
   return bands[i];
-}
-
-// Appends a conversation of the script to today's messages; a null script adds nothing.
-// STAND-IN until the chat app plays conversations: the message comes already read, so that the
-// desk and the bed do not wait for a conversation nobody can open yet. With the chat, this is
-// the contacts' SendWeChatMessage, which delivers it unread.
-void Deliver(ContactList& contacts, pugi::xml_node script) {
-  if (!script) return;
-  WeChatMessage message;
-  message.ChattingXmlText = script;
-  message.ChatMessageIsCheck = true;
-  contacts.MessagesToday.push_back(message);
 }
 
 }  // namespace
@@ -148,7 +137,9 @@ void CodingProjects::SentProjectIncomeMessageByLoad(ContactList& contacts) {
 }
 
 void CodingProjects::SendDataMessage(ContactList& contacts, const char* situation) {
-  Deliver(contacts, LoadSendDataMessage(situation));
+  // Delivered unread; the message keeps the document it points into.
+  if (pugi::xml_node script = LoadSendDataMessage(situation))
+    contacts.SendWeChatMessage({dataDocument_, script});
 }
 
 pugi::xml_node CodingProjects::LoadSendDataMessage(const std::string& situation) {

@@ -82,7 +82,8 @@ class CodingProjects {
   void SendDataMessage(ContactList& contacts, const char* situation);
   static void SayFeeling(const DataFeeling& feeling);
 
-  std::unique_ptr<pugi::xml_document> dataDocument_;  // read once, holds the sent scripts
+  // Read once; shared with today's messages that point into it.
+  std::shared_ptr<const pugi::xml_document> dataDocument_;
   bool incomePaid_ = false;
 };
 

@@ -4,7 +4,6 @@
 
 #include "characters/Character.h"
 #include "core/hub/InteractiveManager.h"
-#include "core/interface/MessageManager.h"
 #include "core/player/Player.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -23,14 +22,12 @@ PlayerPropertise* Attributes() {
   return nullptr;
 }
 
-// The ranked-game rate raised with its line on the gain stack.
+// The ranked-game rate raised (to its cap), its line on the gain stack.
 void WinRateIncrease(int value) {
   if (InteractiveManager* hub = InteractiveManager::Instance.get())
-    hub->WinRateIncreaseAndNoDisplay(value);
+    hub->WinRateIncrease(value);
   else
     engine::Log::warning("DialogueScript: no hub in this scene; the win rate stays");
-  if (MessageManager::Instance)
-    MessageManager::Instance->PushMessageInStack("排位胜率+" + std::to_string(value) + "%");
 }
 
 ScriptEnd EndNamed(std::string_view action) {

@@ -131,9 +131,8 @@ void 班主任::GenerateCharaacterWeChatMessageCommand(pugi::xml_node section) {
   DialogueList = ReadDialogues(section);
 }
 
-// STAND-IN until the chat app plays conversations: the message comes already read, so that the
-// desk and the bed do not wait for a conversation nobody can open yet. With the chat it is
-// delivered unread.
+// The message arrives unread among today's chat messages and plays in the chat under his name;
+// it keeps the office's document it points into.
 void 班主任::SendMessage(const std::string& MessageName) {
   for (const OfficeDialogueContent& d : DialogueList)
     if (d.DialogueName == MessageName) {
@@ -142,10 +141,7 @@ void 班主任::SendMessage(const std::string& MessageName) {
         engine::Log::warning("班主任: no hub in this scene for the message " + MessageName);
         return;
       }
-      WeChatMessage message;
-      message.ChattingXmlText = d.Content;
-      message.ChatMessageIsCheck = true;
-      InteractiveManager::Instance->contacts.MessagesToday.push_back(message);
+      InteractiveManager::Instance->contacts.SendWeChatMessage({document_, d.Content});
       return;
     }
 }

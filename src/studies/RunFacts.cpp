@@ -5,7 +5,11 @@
 #include "characters/CharacterManager.h"
 #include "core/hub/InteractiveManager.h"
 #include "core/run/GameManager.h"
+#include "phone/Commodity.h"
+#include "phone/RankedGame.h"
+#include "phone/VErivProject.h"
 #include "studies/OfficeManager.h"
+#include "studies/StudentInformation.h"
 
 namespace game {
 
@@ -13,66 +17,7 @@ namespace run_facts {
 
 namespace {
 
-// Each reader below takes its owner's record as it is and looks for the field by its name, so
-// that it reads the real value as soon as the owner keeps one, and the starting value until
-// then.
-
-int CountOwned(const auto& goods) {
-  if constexpr (requires { goods.CommodityList; }) {
-    int n = 0;
-    for (const auto& c : goods.CommodityList)
-      if (c.IsOwned) ++n;
-    return n;
-  } else {
-    return 0;
-  }
-}
-
-bool TopRank(const auto& ranked) {
-  if constexpr (requires { ranked.lolRank == decltype(ranked.lolRank)::嘴强王者; }) {
-    return ranked.lolRank == decltype(ranked.lolRank)::嘴强王者;
-  } else {
-    return false;
-  }
-}
-
-// A project as held, by pointer or by value.
-const auto& Deref(const auto& p) {
-  if constexpr (requires { p->stat; })
-    return *p;
-  else
-    return p;
-}
-
-long long Downloads(const auto& projects) {
-  if constexpr (requires { projects.ProjectList; }) {
-    long long sum = 0;
-    for (const auto& entry : projects.ProjectList) {
-      const auto& p = Deref(entry);
-      if (p.stat == decltype(p.stat)::Pulishment) sum += p.totalDownload;
-    }
-    return sum;
-  } else {
-    return 0;
-  }
-}
-
-bool President(const auto& info) {
-  if constexpr (requires { info.UnionClass == decltype(info.UnionClass)::会长; }) {
-    return info.UnionClass == decltype(info.UnionClass)::会长;
-  } else {
-    return false;
-  }
-}
-
-int Contribution(const auto& info) {
-  if constexpr (requires { info.Contribution; }) {
-    return static_cast<int>(std::trunc(static_cast<double>(info.Contribution)));
-  } else {
-    return 0;
-  }
-}
-
+// The office's career record; the office exists only in the third world, and a run may lack it.
 const StudentInformation* Office() {
   GameManager* gm = GameManager::Instance.get();
   if (!gm || !gm->officeManager) return nullptr;
@@ -83,7 +28,11 @@ const StudentInformation* Office() {
 
 int OwnedGoods() {
   InteractiveManager* hub = InteractiveManager::Instance.get();
-  return hub ? CountOwned(hub->goods) : 0;
+  if (!hub) return 0;
+  int n = 0;
+  for (const Commodity& c : hub->goods.CommodityList)
+    if (c.IsOwned) ++n;
+  return n;
 }
 
 int ContactsWithFavourOf(int favour) {
@@ -105,22 +54,26 @@ int WinPoints() {
 
 bool HasTopRank() {
   InteractiveManager* hub = InteractiveManager::Instance.get();
-  return hub && TopRank(hub->rankedGame);
+  return hub && hub->rankedGame.lolRank == LOLRank::嘴强王者;
 }
 
 long long PublishedDownloads() {
   InteractiveManager* hub = InteractiveManager::Instance.get();
-  return hub ? Downloads(hub->codingProjects) : 0;
+  if (!hub) return 0;
+  long long sum = 0;
+  for (const VErivProject& p : hub->codingProjects.ProjectList)
+    if (p.IsPublished()) sum += p.totalDownload;
+  return sum;
 }
 
 bool IsUnionPresident() {
   const StudentInformation* info = Office();
-  return info && President(*info);
+  return info && info->UnionClass == StudentUnionClass::会长;
 }
 
 int UnionContribution() {
   const StudentInformation* info = Office();
-  return info ? Contribution(*info) : 0;
+  return info ? static_cast<int>(std::trunc(static_cast<double>(info->Contribution))) : 0;
 }
 
 }  // namespace run_facts

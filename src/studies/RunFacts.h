@@ -1,10 +1,9 @@
 #pragma once
 // What the achievements and the end of a run read from the other subsystems: goods, contacts,
-// the ranked game, the coding projects and the student-union office. Each is read where its
-// owner keeps it; a value whose owner does not keep it yet (the shop's goods, the ranked
-// game's rank, the published projects, the office's career record) reads as a new run's
-// starting value: none owned, no rank, no downloads, no office post, no contribution. The
-// office exists only in the third world, and a run may lack its record: then the same.
+// the ranked game, the coding projects and the student-union office, each read from its owner's
+// record. Without the hub, or without the office (which exists only in the third world, and
+// whose record a run may lack), a value reads as a new run's starting one: none owned, no rank,
+// no downloads, no office post, no contribution.
 #include <string>
 
 namespace game {

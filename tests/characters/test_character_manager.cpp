@@ -80,7 +80,7 @@ TEST_F(CharacterManagerTest, TheCostCheckTestsMoneyThenPointsThenPatienceEachWit
   }
 }
 
-TEST_F(CharacterManagerTest, AnOptionOfAnActivityToComeIsGivenBackButItsPatienceIsNot) {
+TEST_F(CharacterManagerTest, AnOptionNamingNoHandlerIsGivenBackButItsPatienceIsNot) {
   struct Case {
     const char* name;
     std::string activity;
@@ -89,7 +89,7 @@ TEST_F(CharacterManagerTest, AnOptionOfAnActivityToComeIsGivenBackButItsPatience
   };
   const Case cases[] = {
       {"nothing to run", "无", NpcLabelType::Character, false},
-      // Every handler is built: an option naming none is given back, whatever its kind.
+      // An option naming no handler is given back, whatever its kind.
       {"a name no object handler has", "飞上天", NpcLabelType::Item, true},
       {"a name no handler has", "飞上天", NpcLabelType::Character, true},
       // The kind chooses the set: this one is not a character's activity.

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "characters/place_activity_world.h"
+#include "core/hub/InteractiveManager.h"
+#include "phone/Commodity.h"
 
 namespace game::testing {
 namespace {
@@ -20,6 +22,18 @@ class PipiPlaces : public PlaceActivityWorld {
     start(MainCharacterName::Pipi);
   }
   void year(SchoolYear y) { gm->CurrentSchoolYear = y; }
+  // The shop's goods of that name owned (added to the list when the world has none).
+  void own(const std::string& goods) {
+    for (Commodity& c : hub->goods.CommodityList)
+      if (c.CommodityName == goods) {
+        c.IsOwned = true;
+        return;
+      }
+    Commodity c;
+    c.CommodityName = goods;
+    c.IsOwned = true;
+    hub->goods.CommodityList.push_back(c);
+  }
 };
 
 TEST_F(PipiPlaces, DormitoryAndGym) {
@@ -351,6 +365,12 @@ TEST_F(PipiPlaces, JobsAndClasses) {
        kMe,
        "这个兼职对着装有要求啊，我必须先买一套西装才能去做。",
        {}},
+      {"in the suit bought at the shop",
+       "销售兼职",
+       kMe,
+       "社畜的日子，真是不好过啊。",
+       {.money = 290, .points = -20, .mood = -5},
+       [this] { own("西装"); }},
       {"charm below 100: both back",
        "家教兼职",
        kMe,

@@ -52,7 +52,7 @@ TEST(PlaceContent, EveryPlacesOptionIsServedAndEveryPlaceHandlerIsOffered) {
           if (o.InfoType == NpcLabelType::Character || o.ActivityName == OptionInfo::kNoActivity)
             continue;
           offered.insert(o.ActivityName);
-          EXPECT_TRUE(ItemActivity::IsBuilt(o.ActivityName))
+          EXPECT_TRUE(ItemActivity::HasHandler(o.ActivityName))
               << place.PlaceName << " " << label.Name << ": " << o.ActivityName;
         }
     for (Group group : w.groups)

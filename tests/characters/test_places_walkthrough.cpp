@@ -25,18 +25,19 @@ std::string Taps(int n) {
 }
 
 // Past the new game's intro texts and the first-day line, with course selection opened so
-// that the desk lets the day begin; then away from the desk.
+// that the desk lets the day begin, and the first day's messages read; then away from the desk.
 std::string NewGameOfTheFirstWorld() {
   std::string s = "frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n";
   for (int i = 0; i < 6; ++i) s += "tap 640 660\nframes 60\n";
   s += "frames 60\ntap 640 660\nframes 150\ntap 640 660\nframes 30\n";
   return s + "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
-         "click 离开书桌\nframes 60\n";
+         testing_support::readChats() + "click 离开书桌\nframes 60\n";
 }
 
-// The other worlds start by Continue with nothing saved.
-const char* const kContinue =
-    "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\nclick 离开书桌\nframes 60\n";
+// The other worlds start by Continue with nothing saved; the day's messages are read before
+// the desk lets the day begin.
+const std::string kContinue = "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n" +
+                              testing_support::readChats() + "click 离开书桌\nframes 60\n";
 
 std::string TravelTo(const std::string& place) {
   return "click 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
@@ -75,7 +76,7 @@ TEST_F(PlacesWalkthrough, TheFirstWorldsStreetInternetCafeAndBar) {
 TEST_F(PlacesWalkthrough, TheSecondWorldsShopsReadingRoomAndAvenue) {
   world("Xiaohu");
   const PlayResult r = play(
-      std::string(kContinue) + TravelTo("商业街") + Use("书店", "逛书店") +
+      kContinue + TravelTo("商业街") + Use("书店", "逛书店") +
       "expect-text 记忆力 150(+0/天)\nexpect-text Charm 3\n" + TravelTo("阅览室") +
       Use("钢琴", "聆听", 8) + "expect-text 记忆力 170(+0/天)\nexpect-text 想象力 70(+0/天)\n" +
       TravelTo("樱花大道") + Use("樱花树", "拍张照", 8) + "expect-text 想象力 90(+0/天)\n");
@@ -88,9 +89,9 @@ TEST_F(PlacesWalkthrough, TheThirdWorldsDormitoryTrackAndRestRoom) {
   // in the lines; the sofa's action points in the status bar.
   const std::string lineRead = "frames 200\n" + std::string(kTap);
   const PlayResult r =
-      play(std::string(kContinue) + Use("玩偶", "抱抱玩偶", 0) + lineRead +
-           "expect-text Content 心情 +2\n" + Taps(4) + TravelTo("操场") + Use("跑道", "跑个步", 0) +
-           lineRead + "expect-text Content 健康 +5\n" + Taps(4) + TravelTo("休息室") +
+      play(kContinue + Use("玩偶", "抱抱玩偶", 0) + lineRead + "expect-text Content 心情 +2\n" +
+           Taps(4) + TravelTo("操场") + Use("跑道", "跑个步", 0) + lineRead +
+           "expect-text Content 健康 +5\n" + Taps(4) + TravelTo("休息室") +
            "expect-text Text 行动力 107\n" + Use("沙发", "休息", 0) + lineRead +
            "expect-text Content 行动点+30\n" + Taps(4) + "expect-text Text 行动力 137\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -73,18 +73,19 @@ TEST_P(ChatInEveryWorld, TheFirstMessagesComeAndPlayToTheirEnd) {
   startNewGame(GetParam());
   engine::Log::startCapture();
   ContactList& contacts = hub->contacts;
-  const char* friendOf[] = {nullptr, "小芸", "闺蜜"};
-  const char* buddy = friendOf[static_cast<int>(GetParam())];
+  // The starting friend's special message, then the mother's first-day one; in the third
+  // world the head teacher's welcome after them.
+  const std::vector<std::string> sendersOf[] = {
+      {"妈妈"}, {"小芸", "妈妈"}, {"闺蜜", "妈妈", "班主任"}};
   std::vector<std::string> senders;
   for (const WeChatMessage& m : contacts.MessagesToday)
     senders.push_back(WeChatConversation::SenderOf(m));
-  // The starting friend's special message, then the mother's first-day one.
-  if (buddy)
-    EXPECT_EQ(senders, (std::vector<std::string>{buddy, "妈妈"}));
-  else
-    EXPECT_EQ(senders, std::vector<std::string>{"妈妈"});
-  EXPECT_EQ(engine::xml::attr(contacts.MessagesToday.back().ChattingXmlText, "DiaogueName"),
-            "游戏开始");
+  EXPECT_EQ(senders, sendersOf[static_cast<int>(GetParam())]);
+  for (const WeChatMessage& m : contacts.MessagesToday) {
+    EXPECT_FALSE(m.ChatMessageIsCheck) << WeChatConversation::SenderOf(m);
+    if (WeChatConversation::SenderOf(m) == "妈妈")
+      EXPECT_EQ(engine::xml::attr(m.ChattingXmlText, "DiaogueName"), "游戏开始");
+  }
 
   // Each played through the app, always taking the first reply, to its rewards.
   auto* app = buildWeChatApp(canvas)->getComponent<WeChatApp>();

@@ -4,6 +4,7 @@
 // projects kept by the hub's record (also when it was saved before there were projects).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cereal/archives/binary.hpp>
 #include <sstream>
 #include <string>
@@ -12,7 +13,10 @@
 #include "core/hub/InteractiveSaver.h"
 #include "core/run_world.h"
 #include "engine/SaveFile.h"
+#include "phone/ChattingContent.h"
+#include "phone/ChattingDirector.h"
 #include "phone/CodingProjects.h"
+#include "phone/WeChatApp.h"
 
 namespace game::testing {
 namespace {
@@ -222,6 +226,49 @@ TEST_F(CodingWorldTest, TheCardPaysTheIncomeOnceAndAZeroIncomePaysNothing) {
   hub->PayTodayIncome();  // a second card of the same figures
   EXPECT_EQ(player->GetMoney(), before + income);
   EXPECT_TRUE(messages->MessageStack.empty()) << "paid without a notice";
+}
+
+// The night's data message through the chat app: it waits unread, its card shows the day's
+// figures, playing it pays the income and brings the comment with its mood; a replay pays no more.
+TEST_F(CodingWorldTest, TheDataMessagePlayedInTheChatPaysOnceAndIsCommentedOn) {
+  publishedPlugin(1250);
+  hub->contacts.MessagesToday.clear();
+  timer->DayPass();
+  WeChatMessage* data = nullptr;
+  for (WeChatMessage& m : hub->contacts.MessagesToday)
+    if (std::string(m.ChattingXmlText.attribute("CharacterName").value()) == "数据助手") data = &m;
+  ASSERT_NE(data, nullptr);
+  EXPECT_FALSE(data->ChatMessageIsCheck);
+  EXPECT_TRUE(hub->CheckUnreadMessage());
+  const int download = hub->GetTodayTotalDownload();
+  const int income = hub->GetTodayTotalIncome();
+  ASSERT_GT(income, 0);
+  player->playerPropertise.HappinessLoseInfixAndNoDisplay(50);
+  const float mood = player->playerPropertise.GetHappiness();
+  const int money = player->GetMoney();
+
+  auto* app = buildWeChatApp(canvas)->getComponent<WeChatApp>();
+  ChattingDirector* director = app->chattingDirector.get();
+  rt.step();
+  app->SwichToChattingBox(data);
+  stepSeconds(0.5f);
+  for (int step = 0; step < 40 && director->LivePlaying(); ++step) stepSeconds(1);
+  EXPECT_FALSE(director->LivePlaying());
+  EXPECT_TRUE(data->ChatMessageIsCheck);
+  const std::vector<std::string> rows = director->chattingContent->RowTexts();
+  EXPECT_NE(
+      std::find(rows.begin(), rows.end(),
+                "ShowData:下载：" + std::to_string(download) + "收入：" + std::to_string(income)),
+      rows.end());
+  EXPECT_EQ(player->GetMoney(), money + income);
+  EXPECT_FLOAT_EQ(player->playerPropertise.GetHappiness(),
+                  mood + static_cast<float>(CodingProjects::TodayDataFeeling(download).mood));
+
+  app->SwichToMailList();
+  stepSeconds(1);
+  app->SwichToChattingBox(data);
+  stepSeconds(3);
+  EXPECT_EQ(player->GetMoney(), money + income) << "a replay pays nothing";
 }
 
 TEST_F(CodingWorldTest, TheDataScriptIsTheFirstOfItsSituationAndNoOtherIsGiven) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "characters/people_world.h"
+#include "core/hub/InteractiveManager.h"
 #include "core/player/Player.h"
 #include "engine/SaveFile.h"
 #include "studies/AchivementSystem.h"
@@ -30,6 +31,17 @@ class AchievementTest : public PeopleWorld {
   int popUps() const {
     return static_cast<int>(canvas->getComponentsInChildren<ShowAchivement>(true).size());
   }
+  // Ten goods of the shop, the first `n` owned.
+  void ownGoods(int n) {
+    hub->goods.CommodityList.assign(10, Commodity{});
+    for (int i = 0; i < n; ++i) hub->goods.CommodityList[static_cast<size_t>(i)].IsOwned = true;
+  }
+  // The ranked game's win points, with the rank they reach.
+  void winPoints(int points) {
+    hub->rankedGame.SetLOLRank_WinPointList();
+    hub->rankedGame.WinPoint = points;
+    hub->rankedGame.DeterminLolRank();
+  }
   std::optional<AchivementSaver> stored() const {
     return engine::SaveFile::read<AchivementSaver>(path("/achivement.save"));
   }
@@ -47,6 +59,9 @@ TEST_F(AchievementTest, EachConditionHoldsOnlyPastItsEdge) {
        [&] { player->GainMoneyByPartTimeJob(1); }},
       {"程序大佬", [&] { p.GainCodeSkill(999 - p.GetCodeSkill()); }, [&] { p.GainCodeSkill(1); }},
       {"天才", [&] { p.GainWisdom(9999 - p.GetWisdom()); }, [&] { p.GainWisdom(1); }},
+      // Read from the shop's goods and the ranked game's rank as the hub keeps them.
+      {"购物狂", [&] { ownGoods(5); }, [&] { ownGoods(6); }},
+      {"最强王者", [&] { winPoints(1849); }, [&] { winPoints(1850); }},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
@@ -60,7 +75,7 @@ TEST_F(AchievementTest, EachConditionHoldsOnlyPastItsEdge) {
   }
   // Not part of the game: nothing happens.
   achievements->MakeAchivement("不存在的成就");
-  EXPECT_EQ(popUps(), 3);
+  EXPECT_EQ(popUps(), 5);
 }
 
 TEST_F(AchievementTest, ALoverAchievementNeedsThatPersonAsTheLover) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/people_world.h"
+#include "core/hub/InteractiveManager.h"
 #include "engine/Log.h"
 #include "studies/DialogueScript.h"
 
@@ -87,6 +88,17 @@ TEST_F(DialogueScriptRewards, EachKeyAppliesAndReports) {
   EXPECT_EQ(characters->BecomeFriendStack.size(), 3u);
   EXPECT_EQ(messages->MessageStack.size(), 5u);  // one line each, the loss of 0 included
   EXPECT_TRUE(engine::Log::contains("SomethingWrong飞行"));
+}
+
+TEST_F(DialogueScriptRewards, TheRankedRateRisesToItsCapAndNamesTheRaiseAskedFor) {
+  startWith({});
+  hub->rankedGame.WinRate = 97;
+  ScriptNode s = DialogueScript::FromText(
+      "<Dialogue><WhenContentEnd "
+      "Action=\"TalkEnd\"><R>排位胜率：5</R></WhenContentEnd></Dialogue>");
+  DialogueScript::ApplyRewards(s.node, nullptr);
+  EXPECT_EQ(hub->rankedGame.WinRate, 100);
+  EXPECT_EQ(messages->MessageStack, std::vector<std::string>{"排位胜率+5%"});
 }
 
 // A reader for the tests: shows nothing, accepts the office's ends, takes a cost only when

@@ -6,15 +6,21 @@
 
 #include "characters/people_world.h"
 #include "core/calendar/GlobalMemery.h"
+#include "core/hub/InteractiveManager.h"
+#include "core/run/GameManager.h"
 #include "engine/SaveFile.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "phone/VErivProject.h"
 #include "studies/AchivementSystem.h"
 #include "studies/AfterGraduate.h"
 #include "studies/GraduateCertificate.h"
 #include "studies/Graduation.h"
+#include "studies/OfficeManager.h"
+#include "studies/RunFacts.h"
+#include "studies/StudentInformation.h"
 #include "studies/Subject.h"
 #include "studies/Thesis.h"
 #include "studies/ThesisDefense.h"
@@ -135,6 +141,41 @@ TEST_F(GraduationTest, TheCertificateMarksOnlyAHigherTotalAsARecord) {
     EXPECT_EQ(s.lines.size(), feifei ? 5u : 4u);
     if (feifei) EXPECT_EQ(s.lines.back().first, "你在学生会的贡献值有。0点");
   }
+}
+
+// The second world scores its published projects' downloads, the third its office
+// contribution (truncated, a hundred points each), read where the hub and the office keep them;
+// the ending's test of the union's president reads the office's record too.
+TEST_F(GraduationTest, TheCertificateScoresTheDownloadsAndTheContributionHeld) {
+  rt.scenes().loadNow("world");
+  startWith({}, MainCharacterName::Xiaohu);
+  subjects->FinishSubjectList = {Examined(3, 85)};
+  subjects->selectedThesis.reset();
+  VErivProject& published = hub->NewProject(VErivProjectType::插件);
+  published.totalDownload = 1234;
+  published.Publish();
+  hub->NewProject(VErivProjectType::游戏).totalDownload = 999;  // unpublished: not counted
+  GraduateCertificate::Score s = GraduateCertificate::ScoreTheRun();
+  EXPECT_EQ(s.lines.back().first, "你开发的软件，共获得了。1234下载量");
+  EXPECT_EQ(s.total, 1080 + 1234);
+
+  rt.scenes().loadNow("world");
+  startWith({}, MainCharacterName::Feifei);
+  subjects->FinishSubjectList = {Examined(3, 85)};
+  subjects->selectedThesis.reset();
+  gm->officeManager = std::make_unique<OfficeManager>();
+  gm->officeManager->studentInformation.Contribution = 12.7f;
+  s = GraduateCertificate::ScoreTheRun();
+  EXPECT_EQ(s.lines.back().first, "你在学生会的贡献值有。12点");
+  EXPECT_EQ(s.total, 1080 + 1200);
+  StudentInformation& record = gm->officeManager->studentInformation;
+  record.UnionClass = StudentUnionClass::副会长;
+  EXPECT_FALSE(run_facts::IsUnionPresident());
+  record.UnionClass = StudentUnionClass::会长;
+  EXPECT_TRUE(run_facts::IsUnionPresident());
+  gm->officeManager.reset();
+  EXPECT_FALSE(run_facts::IsUnionPresident()) << "no office record";
+  EXPECT_EQ(run_facts::UnionContribution(), 0);
 }
 
 TEST_F(GraduationTest, ADefenceAsksEveryQuestionOnceAndCountsOnlyItsOwnRightAnswers) {

@@ -63,12 +63,12 @@ TEST(OfficeWalkthrough, TheBoardFillsAtNightOpensAtTheDoorAndComesBackWithContin
     OfficeManager& office = *GameManager::Instance->officeManager;
     EXPECT_FALSE(office.FixDayTaskList.empty()) << "the world's job document was not read";
     EXPECT_TRUE(Board().empty()) << "no jobs on the first day of the run";
-    // The head teacher's first message is among today's, read until the chat can play it, and
+    // The head teacher's first message is among today's, unread for the chat to play, and
     // both colleagues come to greet her.
     const auto& messages = InteractiveManager::Instance->contacts.MessagesToday;
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const WeChatMessage& m) {
       return std::string(m.ChattingXmlText.attribute("DiaogueName").value()) == "刚开学" &&
-             m.ChatMessageIsCheck;
+             !m.ChatMessageIsCheck && m.Document;
     }));
     EXPECT_EQ(office.studentInformation.TodayDialogueList.size(), 2u);
 

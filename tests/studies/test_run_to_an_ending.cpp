@@ -46,7 +46,7 @@ std::vector<std::string> YearSubjects(const WorldStudies& s, int year) {
   return out;
 }
 
-// A day of thesis work from the morning at the desk to bed.
+// A day of thesis work from the morning at the desk, the day's messages read, to bed.
 std::string ThesisDay(bool sleep = true) {
   std::string s =
       "tap 640 660\nframes 90\ntap 640 660\nwait 3\ntap 20 10\nframes 30\n"
@@ -58,7 +58,8 @@ std::string ThesisDay(bool sleep = true) {
       "expect-text Content 你今天的写论文安排完成了，以下是今天的成果。\ntap 20 10\nframes 30\n"
       "expect-inactive EventPanel\n";
   if (sleep)
-    s += "click 离开书桌\nframes 60\nclick MyBed\nframes 240\nclick MyBed\nframes 40\n"
+    s += testing_support::readChats() +
+         "click 离开书桌\nframes 60\nclick MyBed\nframes 240\nclick MyBed\nframes 40\n"
          "click 睡觉\nframes 60\ntap 640 660\nframes 120\n";
   return s;
 }

@@ -6,6 +6,7 @@
 #include "characters/DialogueManager.h"
 #include "characters/items/ItemSteps.h"
 #include "characters/items/PlaceHandlers.h"
+#include "core/hub/InteractiveManager.h"
 #include "core/player/Player.h"
 #include "core/player/PlayerPropertise.h"
 #include "engine/Log.h"
@@ -53,10 +54,6 @@ constexpr const char* kExamClassTooEarly =
 constexpr const char* kExamClassLine = "这些培训老师都是专业的啊，各个学科都很拿手。";
 constexpr const char* kExamClassEvent = "你参加完考研培训班，得到了全方面发展。";
 
-// STAND-IN: the shop does not yet tell which goods the player owns; until it does, nobody
-// owns the suit and the sales job is refused.
-bool OwnsGoods(std::string_view) { return false; }
-
 // The refusals of the jobs and classes without a daily limit leave the refund in the log.
 void GiveBackAndNote(const OptionInfo& option) {
   GiveBack(option);
@@ -77,7 +74,7 @@ void 临时兼职(const OptionInfo& option) {
 }
 
 void 销售兼职(const OptionInfo& option) {
-  if (!OwnsGoods(kSuit)) {
+  if (!Hub().IsCommodityOwn(kSuit)) {
     GiveBackAndNote(option);
     Speech().SayMyWordAndShowGain(kSalesNeedsSuit);
     return;

@@ -120,8 +120,9 @@ TEST_F(WalkthroughTest, SecondAndThirdWorldsContinueWalkTravelAndSleep) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     continueInto(c.who);
+    // The third world's head teacher writes on the first day: read before the desk lets go.
     PlayResult r = play("frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n" +
-                            dayOut(c.place, "行动力") + "expect-text DayText Day2\n",
+                            readChats() + dayOut(c.place, "行动力") + "expect-text DayText Day2\n",
                         dir.string());
     EXPECT_EQ(r.exitCode, 0) << c.who << "\n" << r.output;
     EXPECT_TRUE(saved(dir)) << c.who;
