@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game on SDL's offscreen driver and keeps screenshots of its screens in
 # docs/screenshots/ (or the folder given): the menu, the protagonist cards, the run's cover, the
-# desk and its computer, the dormitory, the phone, the map, a talk, the day's cover and one place
-# of each world.
+# desk and its computer, the dormitory, the phone, the map, a talk, the day's cover, one place
+# of each world, the shop, the chat, the office with a colleague and the coding app.
 #
 #   tools/take-screenshots.sh [folder]        after `make build`
 set -euo pipefail
@@ -54,4 +54,25 @@ for world in "Xiaohu 湖边 xiaohu-lakeside" "Feifei 音乐厅 feifei-concert-ha
 click 离开书桌\nframes 60\nclick 地图\nframes 40\nclick $2\nframes 10\nclick 出发\nframes 120\n\
 tap 800 220\nframes 20\nscreenshot $out/$3.png\nquit\n" "${agreed}int\t有存档3.0\t1\nstring\t主角\t$1\n"
 done
+# The shop with a goods' detail, then the chat's list and mother's first conversation.
+play shop-chat "frames 240\nclick 新的开始\nframes 60\nclick 开始入学\nframes 200\n\
+${intro}frames 60\ntap 640 660\nframes 10\ntap 640 660\nframes 10\nclick 电脑\nframes 40\n\
+click TaobaoButton\nframes 90\ntap 258 180\nframes 60\nscreenshot $out/shop.png\n\
+click 关闭\nframes 30\nclick 关闭\nframes 30\nclick 离开书桌\nframes 60\ntap 1000 300\nframes 20\n\
+click 手机\nframes 60\nclick WechatIcon\nframes 90\nscreenshot $out/chat-list.png\n\
+tap 640 490\nframes 240\ntap 640 360\nframes 120\ntap 640 360\nframes 120\ntap 640 360\nframes 120\n\
+tap 640 360\nframes 120\ntap 640 360\nframes 120\nscreenshot $out/chat.png\nquit\n" "$agreed"
+
+# The third world's office on its first day, then a colleague's greeting.
+play office "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\nclick 离开书桌\nframes 60\n\
+click 地图\nframes 40\nclick 学生活动中心\nframes 10\nclick 出发\nframes 120\n\
+click StudentUnion\nframes 200\nclick StudentUnion\nframes 500\nscreenshot $out/office.png\n\
+tap 570 100\nframes 60\ntap 215 390\nframes 240\nscreenshot $out/office-colleague.png\nquit\n" \
+  "${agreed}int\t有存档3.0\t1\nstring\t主角\tFeifei\n"
+
+# The second world's coding app with a script planned.
+play coding "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\nclick 电脑\nframes 40\n\
+click VerivButton\nframes 60\nclick NewProject\nframes 60\nclick JBBtn\nframes 20\n\
+click NewProjectBtn\nframes 120\nclick-if SingleProject\nframes 60\nscreenshot $out/coding-app.png\nquit\n" \
+  "${agreed}int\t有存档3.0\t1\nstring\t主角\tXiaohu\n"
 echo "screenshots in $out"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/interface/MyCourseTaskBar.h"
+#include "core/interface/Portraits.h"
 #include "core/interface/SceneWidgets.h"
 #include "core/interface/UIAnimation.h"
 #include "core/scenes/Authored.h"
@@ -29,18 +30,6 @@ float RowWidth(const MyCourseTaskBar* list) {
 }
 
 }  // namespace
-
-std::string ChattingContent::PortraitOf(MainCharacterName world, const std::string& sender) {
-  switch (world) {
-    case MainCharacterName::Xiaohu:
-      return "Enviroment/MyTalble/UI/Portrait/Xiaohu/" + sender;
-    case MainCharacterName::Feifei:
-      return "Enviroment/MyTalble/UI/Portrait/Feifei/" + sender;
-    case MainCharacterName::Pipi:
-      break;
-  }
-  return "Enviroment/MyTalble/UI/Portrait/" + sender;
-}
 
 engine::GameObject* ChattingContent::Row(const std::string& name, float height) {
   if (!Content) return nullptr;
@@ -70,7 +59,7 @@ engine::GameObject* ChattingContent::AddBubble(const std::string& text, const st
   const float side = mine ? 1.0f : -1.0f;
   engine::GameObject* portrait =
       w::rect("Portrait", row, {side * (width - kPortrait) * 0.5f, 0}, {kPortrait, kPortrait});
-  w::box(portrait, engine::Color::white())->sprite = PortraitOf(world, sender);
+  w::box(portrait, engine::Color::white())->sprite = portraitSprite(world, sender);
   engine::GameObject* bg =
       w::rect("contentBackgroud", row, {-side * (kPortrait + 20) * 0.5f + side * 10, 0},
               {textWidth + 20, h});
@@ -88,7 +77,7 @@ engine::GameObject* ChattingContent::AddTransfer(int amount, const std::string& 
   if (!row) return nullptr;
   engine::GameObject* portrait =
       w::rect("Portrait", row, {-(width - kPortrait) * 0.5f, 0}, {kPortrait, kPortrait});
-  w::box(portrait, engine::Color::white())->sprite = PortraitOf(world, sender);
+  w::box(portrait, engine::Color::white())->sprite = portraitSprite(world, sender);
   engine::GameObject* bg = w::rect("transferMoneyBackgroud", row, {-40, 0}, {260, 90});
   w::box(bg, Look().getColor("TransferColor", {0.98f, 0.62f, 0.25f, 1}));
   w::label("money", bg, {0, 0}, {240, 80}, "已收钱" + std::to_string(amount), 26,
@@ -104,7 +93,7 @@ engine::GameObject* ChattingContent::AddDataCard(int download, int income) {
   engine::GameObject* portrait =
       w::rect("Portrait", row, {-(width - kPortrait) * 0.5f, 0}, {kPortrait, kPortrait});
   w::box(portrait, engine::Color::white())->sprite =
-      "Enviroment/MyTalble/UI/Portrait/Xiaohu/数据助手";
+      portraitSprite(MainCharacterName::Xiaohu, "数据助手");
   engine::GameObject* bg = w::rect("Card", row, {-20, 0}, {300, 110});
   w::box(bg, Look().getColor("CardColor", {0.85f, 0.92f, 1, 1}));
   const engine::Color ink = Look().getColor("InkColor", {0.1f, 0.1f, 0.12f, 1});

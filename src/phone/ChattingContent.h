@@ -42,9 +42,6 @@ class ChattingContent : public engine::Component {
   size_t RowCount() const;
   std::vector<std::string> RowTexts() const;
 
-  // The picture of a sender by world.
-  static std::string PortraitOf(MainCharacterName world, const std::string& sender);
-
  private:
   engine::GameObject* Row(const std::string& name, float height);
 };

@@ -13,8 +13,9 @@ namespace game {
 void SingleProject::SetSingleProject(size_t index, const VErivProject& p,
                                      std::function<void()> action) {
   project = index;
-  const size_t type = static_cast<size_t>(p.GetVErivProjectType());
-  if (ProjectImage && type < typePictures.size()) ProjectImage->color = typePictures[type];
+  if (ProjectImage)
+    ProjectImage->sprite =
+        kTypePictureFolder + std::string(projectTypeName(p.GetVErivProjectType()));
   if (ProjectName) ProjectName->text = p.GetProjectName();
   if (ProjectStat) {
     ProjectStat->text = p.IsPublished() ? kPublished : kUnpublished;
@@ -38,13 +39,6 @@ engine::GameObject* buildSingleProject(engine::GameObject* parent) {
   engine::GameObject* image =
       w::rect("ProjectImage", root, {-size.x * 0.5f + 8 + picture * 0.5f, 0}, {picture, picture});
   row->ProjectImage = w::box(image, {1, 1, 1, 1});
-  const char* keys[] = {"ScriptColor", "PluginColor", "AppColor", "GameColor"};
-  const engine::Color defaults[] = {{0.55f, 0.75f, 0.45f, 1},
-                                    {0.4f, 0.6f, 0.85f, 1},
-                                    {0.65f, 0.5f, 0.8f, 1},
-                                    {0.9f, 0.5f, 0.4f, 1}};
-  for (size_t i = 0; i < row->typePictures.size(); ++i)
-    row->typePictures[i] = a.getColor(keys[i], defaults[i]);
   row->unpublishedColor = a.getColor("RedColor", row->unpublishedColor);
   row->publishedColor = a.getColor("GreenColor", row->publishedColor);
   const float textX = picture * 0.5f + 4;

@@ -1,9 +1,9 @@
 #pragma once
 // One row of the coding app's project list: the type's picture, the name and the status, red
 // while unpublished and green once published. A click runs the action of the last filling.
-#include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -32,8 +32,8 @@ class SingleProject : public engine::Component {
   engine::Handle<engine::ui::Text> ProjectStat;
   engine::Handle<engine::ui::Button> btn;
   size_t project = 0;  // its index in the hub's list
-  // The picture of each type, in the order of VErivProjectType.
-  std::array<engine::Color, 4> typePictures{};
+  // The pictures of the project types, one per type by its name.
+  static constexpr const char* kTypePictureFolder = "Enviroment/Computer/Veriv/";
   engine::Color unpublishedColor{0.85f, 0.2f, 0.2f, 1};
   engine::Color publishedColor{0.2f, 0.65f, 0.3f, 1};
 

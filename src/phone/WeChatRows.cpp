@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterManager.h"
 #include "characters/DialogueManager.h"
+#include "core/interface/Portraits.h"
 #include "core/interface/SceneWidgets.h"
 #include "core/player/Player.h"
 #include "core/scenes/Authored.h"
@@ -51,7 +52,7 @@ void WeChatConversation::SetConversation(WeChatMessage* message, MainCharacterNa
   if (!message) return;
   const std::string sender = SenderOf(*message);
   if (CharacterName) CharacterName->text = sender;
-  if (Portrait) Portrait->sprite = ChattingContent::PortraitOf(world, sender);
+  if (Portrait) Portrait->sprite = portraitSprite(world, sender);
   if (Sketch) Sketch->text = SketchOf(DialogueScript::Content(message->ChattingXmlText));
   UpdateChild();
 }
@@ -93,7 +94,7 @@ void Contacts::SetContacts(const std::string& name, MainCharacterName w) {
 void Contacts::UpdateChild() {
   const Character* c = ContactList::Person(ThisCharacter);
   if (CharacterName) CharacterName->text = ThisCharacter;
-  if (Portait) Portait->sprite = ChattingContent::PortraitOf(world, ThisCharacter);
+  if (Portait) Portait->sprite = portraitSprite(world, ThisCharacter);
   if (!c) {
     engine::Log::warning("Chat: the contact " + ThisCharacter + " is nobody of this world");
     if (ConfessionButton) ConfessionButton->gameObject().setActive(false);

@@ -466,7 +466,8 @@ engine::GameObject* buildThesisDefense(engine::GameObject* parent) {
   after->TextInterval = e.getFloat("TextInterval", 0.4f);
   after->RowSpacing = e.getFloat("RowSpacing", 48);
   after->EnddingTitle = w::label("EnddingTitle", ending, {0, 300}, {800, 60}, "", 40);
-  GameObject* picture = w::rect("EnddingImg", ending, {-330, 20}, {480, 400});
+  // The ending pictures are drawn 16:9.
+  GameObject* picture = w::rect("EnddingImg", ending, {-330, 20}, {540, 304});
   after->EnddingImg = w::box(picture, engine::Color{1, 1, 1, 1});
   GameObject* area = w::rect("TextArea", ending, {270, 20}, {640, 460});
   after->TextArea = area->addComponent<UIAnimation>();

@@ -1,9 +1,11 @@
 // The pictures: every picture name that the menu, the worlds with each of their places, their
 // phone, desk computer and map, the protagonists' walk, the reminders and the covers load is a
 // file under resources/ that decodes, and every picture file under resources/ is loaded by one
-// of them. The screens that this walk does not reach, or that are still being built, are listed
-// below, each with the names it loads and the folder its pictures wait in; wiring a screen
-// means taking its line out.
+// of them. The screens that show a picture per content entry (the speech box's and the chat's
+// portraits, the shop's goods, the video tiles, the make-up, the endings, the office) name
+// theirs from the content documents, as the screens do. The screens that are still being built
+// are listed below, each with the names it loads and the folder its pictures wait in; wiring a
+// screen means taking its line out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "characters/MakeUp.h"
+#include "characters/SingleCosmetic.h"
 #include "core/displays/Reminder.h"
+#include "core/hub/InteractiveManager.h"
 #include "core/interface/Portraits.h"
 #include "core/interface/Templates.h"
 #include "core/places/MapApp.h"
 #include "core/places/PlaceData.h"
 #include "core/player/WalkingPicture.h"
+#include "core/scenes/Authored.h"
 #include "core/scenes/Game.h"
 #include "core/scenes/SceneData.h"
 #include "engine/GameObject.h"
@@ -27,6 +33,18 @@
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "phone/BiliBiliVideo.h"
+#include "phone/CommodityDisplay.h"
+#include "phone/Goods.h"
+#include "phone/SingleProject.h"
+#include "phone/VErivProject.h"
+#include "phone/VideoCatalogue.h"
+#include "studies/AchivementRecord.h"
+#include "studies/AfterGraduate.h"
+#include "studies/DialogueArea.h"
+#include "studies/OfficeDialogueBox.h"
+#include "studies/OfficeDialougeManager.h"
+#include "studies/ThesisDefense.h"
 #include "support/TempDataFolder.h"
 
 namespace game {
@@ -45,14 +63,6 @@ const AwaitingScreen kAwaiting[] = {
     {"people and objects drawn for labels the places do not hold yet",
      {},
      {"Enviroment/Objects/", "Enviroment/People/"}},
-    {"the chat and the contact cards (the speech box shows the portraits of the people it "
-     "meets), the shop's goods and the video lists",
-     {},
-     {"Enviroment/MyTalble/UI/Portrait/", "Enviroment/MyTalble/UI/Commoditise/", "xiaohu/Phone/"}},
-    {"the endings", {}, {"Enviroment/Others/EnddingPic/"}},
-    {"the make-up and the office's portraits",
-     {},
-     {"Feifei/Cosmetics/", "Feifei/ChracterPortrait/", "Feifei/DialoguePortrait/"}},
 };
 
 bool startsWithAny(const std::string& s, const std::vector<std::string>& prefixes) {
@@ -84,6 +94,58 @@ void collectScene(engine::Runtime& rt, const std::string& where,
   for (const auto& root : rt.scenes().activeScene()->roots()) collect(*root, where, names);
 }
 
+// The pictures the screens show one per content entry, named as those screens name them.
+void addContentPictures(std::map<std::string, std::string>& names) {
+  constexpr MainCharacterName kWorlds[] = {MainCharacterName::Pipi, MainCharacterName::Xiaohu,
+                                           MainCharacterName::Feifei};
+  // The speech box, the chat and the contact cards: each person of the world and the
+  // protagonist.
+  if (auto doc = InteractiveManager::LoadXml("CharacterSetting"))
+    for (MainCharacterName world : kWorlds) {
+      names.emplace(portraitSprite(world, kMyPortraitName), "the chat: my own bubbles");
+      const pugi::xml_node section = InteractiveManager::SelectMainCharacterNode(*doc, world);
+      for (pugi::xml_node c : section.children("Character"))
+        names.emplace(portraitSprite(world, c.attribute("Name").value()),
+                      "the speech box and the chat");
+    }
+  // The shop's goods cards and its detail pane.
+  if (auto doc = InteractiveManager::LoadXml(Goods::kDocument))
+    for (MainCharacterName world : kWorlds) {
+      Goods goods;
+      goods.ReadCommodities(InteractiveManager::SelectMainCharacterNode(*doc, world));
+      for (const Commodity& c : goods.CommodityList)
+        names.emplace(kCommodityPictureFolder + c.CommodityName, "the shop");
+    }
+  // The video site's tiles and their level badges.
+  if (auto doc = InteractiveManager::LoadXml(VideoCatalogue::kDocument)) {
+    VideoCatalogue videos;
+    videos.LoadVideoInfo(*doc);
+    for (const Video& v : videos.VideoList)
+      names.emplace(BiliBiliVideo::kPictureFolder + videoTypeName(v.videoType) + v.VideoLevel,
+                    "the video site: " + v.VideoName);
+  }
+  for (const char* key : {"Level1Sprite", "Level2Sprite", "Level3Sprite"})
+    names.emplace(Authored::get("Bilibili").getString(key, ""), "the video site's badges");
+  // The make-up table.
+  if (auto doc = InteractiveManager::LoadXml("CosmeticSetting"))
+    for (const CosmeticClass& item : MakeUp::ReadCatalogue(*doc))
+      names.emplace(SingleCosmetic::PictureOf(item), "the make-up table");
+  // The gallery and the ending screen.
+  for (const Endding& e : achivement_record::LoadEndingDocument())
+    names.emplace(AfterGraduate::kPictureFolder + e.EnddingName, "the endings");
+  // The coding app's project list.
+  for (VErivProjectType t : {VErivProjectType::脚本, VErivProjectType::插件, VErivProjectType::应用,
+                             VErivProjectType::游戏})
+    names.emplace(SingleProject::kTypePictureFolder + std::string(projectTypeName(t)),
+                  "the coding app's projects");
+  // The office's colleagues, in its dialogue and beside the work result.
+  for (const char* colleague : OfficeDialougeManager::kColleagues) {
+    names.emplace(CharacterPortrait::kPictureFolder + std::string(colleague),
+                  "the office's people");
+    names.emplace(OfficeDialogueBox::kPictureFolder + std::string(colleague), "the office's box");
+  }
+}
+
 // What the game loads: the menu and each world as built and run for a moment, each of the
 // world's places, and the covers made on demand.
 std::map<std::string, std::string> loadedPictures() {
@@ -112,7 +174,15 @@ std::map<std::string, std::string> loadedPictures() {
     collect(*covers, std::string(scene) + ", the covers", names);
     collect(*map, std::string(scene) + ", the map", names);
   }
+  // The thesis defence and the graduation that follows it.
+  engine::GameObject* thesis = engine::GameObject::createUi("Thesis", nullptr);
+  engine::GameObject* defence = buildThesisDefense(thesis);
+  rt.step();
+  collect(*thesis, "the thesis defence", names);
+  if (auto* d = defence->getComponent<ThesisDefense>())
+    names.emplace(d->GraduationSprite, "the graduation");
   rt.scenes().unloadAll();
+  addContentPictures(names);
   return names;
 }
 
