@@ -1,5 +1,8 @@
-// Text measurement with the fixed-width metrics: widths, wrapping, colour tags, line spacing.
+// Text measurement with the fixed-width metrics: widths, wrapping and where lines may break,
+// colour tags, line spacing.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/FixedWidthMetrics.h"
@@ -75,6 +78,93 @@ TEST_F(UiText, LinesCarryTheirColoursAndWidths) {
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_EQ(plain[0].runs[0].text, "<color=red>x</color>");
   EXPECT_FLOAT_EQ(plain[0].width, 20 * 10);
+}
+
+// Each line as its plain text and its width.
+std::vector<std::pair<std::string, float>> wrapped(std::string_view text, float maxWidth) {
+  std::vector<std::pair<std::string, float>> out;
+  for (const ui::TextLine& line : ui::layoutLines(text, 20, maxWidth, true, true)) {
+    std::string joined;
+    float runWidths = 0;
+    for (const ui::TextRun& run : line.runs) {
+      joined += run.text;
+      runWidths += run.width;
+    }
+    EXPECT_FLOAT_EQ(runWidths, line.width) << joined;
+    out.emplace_back(joined, line.width);
+  }
+  return out;
+}
+
+TEST_F(UiText, WrappedLinesNeitherStartWithClosingNorEndWithOpeningPunctuation) {
+  using Lines = std::vector<std::pair<std::string, float>>;
+  struct Case {
+    const char* name;
+    const char* text;
+    float width;  // at size 20 a Chinese character is 20 wide
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"the character before a full stop goes down with it",
+       "一二三。四",
+       60,
+       {{"一二", 40}, {"三。四", 60}}},
+      {"an opening bracket goes down with what it opens",
+       "一二「三」四",
+       60,
+       {{"一二", 40}, {"「三」", 60}, {"四", 20}}},
+      {"an opening quote too", "一二“三四五", 60, {{"一二", 40}, {"“三四", 50}, {"五", 20}}},
+      {"a run of closing marks goes down whole",
+       "一二三。」四",
+       80,
+       {{"一二", 40}, {"三。」四", 80}}},
+      {"a mark after a lone character hangs past the edge",
+       "一。二",
+       20,
+       {{"一。", 40}, {"二", 20}}},
+      {"closing marks after a lone character all hang",
+       "一二。」三",
+       40,
+       {{"一", 20}, {"二。」", 60}, {"三", 20}}},
+      {"a mark that fits stays where it is", "一二。三四", 60, {{"一二。", 60}, {"三四", 40}}},
+      {"text that fits is one line", "你好！", 60, {{"你好！", 60}}},
+      {"a new line may start with anything", "一\n。二", 60, {{"一", 20}, {"。二", 40}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(wrapped(c.text, c.width), c.lines);
+  }
+  // Each closing mark, full-width or not, and each opening one.
+  for (std::string mark : {"。", "，", "！", "？", "、", "；", "：", "）", "」", "』", "》", "”",
+                           "’", ",", ".", "!", "?", ")"}) {
+    SCOPED_TRACE(mark);
+    const Lines lines = wrapped("一二三" + mark + "四", 60);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, "一二");
+    EXPECT_EQ(lines[1].first, "三" + mark + "四");
+  }
+  for (std::string mark : {"（", "「", "『", "《", "“", "‘", "("}) {
+    SCOPED_TRACE(mark);
+    const Lines lines = wrapped("一二" + mark + "三四", 60);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, "一二");
+    EXPECT_EQ(lines[1].first.rfind(mark + "三", 0), 0u) << lines[1].first;
+  }
+}
+
+TEST_F(UiText, CarriedCharactersKeepTheirColours) {
+  auto lines = ui::layoutLines("<color=#ff0000>一二三</color>。", 20, 60, true, true, 0x112233ff);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines[0].runs.size(), 1u);
+  EXPECT_EQ(lines[0].runs[0].text, "一二");
+  EXPECT_FLOAT_EQ(lines[0].runs[0].width, 40);
+  ASSERT_EQ(lines[1].runs.size(), 2u);
+  EXPECT_EQ(lines[1].runs[0].text, "三");
+  EXPECT_TRUE(lines[1].runs[0].colored);
+  EXPECT_EQ(lines[1].runs[0].rgba, 0xff0000ffu);
+  EXPECT_EQ(lines[1].runs[1].text, "。");
+  EXPECT_FALSE(lines[1].runs[1].colored);
+  EXPECT_FLOAT_EQ(lines[1].width, 40);
 }
 
 TEST_F(UiText, AlignmentPlacesLinesInTheRectangle) {

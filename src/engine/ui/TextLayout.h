@@ -22,8 +22,10 @@ struct TextLine {
 };
 
 // Lines of `text` at `fontSize`. With `wrap` and a positive `maxWidth` a line breaks before the
-// code point that would make it wider (any code point may start a line, which suits Chinese;
-// a line always holds at least one). '\n' always breaks and '\r' is ignored. With `richText`
+// code point that would make it wider (between any two characters, as Chinese allows, except
+// that a wrapped line never begins with a closing mark such as "。" or "」" nor ends with an
+// opening one such as "「": the character before comes down with it, or a closing mark after a
+// line's only character hangs past the edge; a line always holds at least one). '\n' always breaks and '\r' is ignored. With `richText`
 // colour tags become runs; otherwise tags are plain text. Empty text has no lines.
 std::vector<TextLine> layoutLines(std::string_view text, int fontSize, float maxWidth, bool wrap,
                                   bool richText, uint32_t defaultRgba = 0xFFFFFFFF);
