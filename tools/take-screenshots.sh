@@ -26,6 +26,13 @@ play() {
 # A player who has agreed to the terms before: the agreement panel does not come up.
 agreed="int\t同意协议\t1\n"
 
+# Reads the day's chat messages, as a player must before leaving the desk.
+chats="click 手机\nframes 60\n"
+for _ in 1 2 3 4 5; do
+  chats+="click-if WechatIcon\nframes 30\nclick-if MessageIsNotCheckedImage\nframes 60\nclick-if CloseApp\nframes 30\n"
+done
+chats+="click-if PullBackButton\nframes 60\n"
+
 # Taps through the cover's intro texts.
 intro=""
 for _ in 1 2 3 4 5 6; do intro+="tap 640 660\nframes 60\n"; done
@@ -35,7 +42,7 @@ click 新的开始\nframes 60\nscreenshot $out/protagonist-panel.png\n\
 click 开始入学\nframes 200\nscreenshot $out/game-cover.png\n\
 ${intro}frames 60\ntap 640 660\nframes 10\nscreenshot $out/desk.png\n\
 tap 640 660\nframes 10\nclick 电脑\nframes 40\nscreenshot $out/computer.png\n\
-click 选课系统\nframes 30\nclick 关闭\nframes 30\n\
+click 选课系统\nframes 30\nclick 关闭\nframes 30\n${chats}\
 click 离开书桌\nframes 60\ntap 1000 300\nframes 20\nscreenshot $out/dormitory.png\n\
 frames 60\nclick 手机\nframes 60\nscreenshot $out/phone.png\nclick 收起手机\nframes 60\n\
 click 地图\nframes 60\nscreenshot $out/map.png\nclick 图书馆\nframes 10\nclick 出发\nframes 120\n\
@@ -50,7 +57,7 @@ screenshot $out/day-cover.png\nquit\n" "$agreed"
 # The other worlds, continued as a save of theirs would be.
 for world in "Xiaohu 湖边 xiaohu-lakeside" "Feifei 音乐厅 feifei-concert-hall"; do
   set -- $world
-  play "$1" "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n\
+  play "$1" "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n${chats}\
 click 离开书桌\nframes 60\nclick 地图\nframes 40\nclick $2\nframes 10\nclick 出发\nframes 120\n\
 tap 800 220\nframes 20\nscreenshot $out/$3.png\nquit\n" "${agreed}int\t有存档3.0\t1\nstring\t主角\t$1\n"
 done
@@ -64,7 +71,7 @@ tap 640 490\nframes 240\ntap 640 360\nframes 120\ntap 640 360\nframes 120\ntap 6
 tap 640 360\nframes 120\ntap 640 360\nframes 120\nscreenshot $out/chat.png\nquit\n" "$agreed"
 
 # The third world's office on its first day, then a colleague's greeting.
-play office "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\nclick 离开书桌\nframes 60\n\
+play office "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n${chats}click 离开书桌\nframes 60\n\
 click 地图\nframes 40\nclick 学生活动中心\nframes 10\nclick 出发\nframes 120\n\
 click StudentUnion\nframes 200\nclick StudentUnion\nframes 500\nscreenshot $out/office.png\n\
 tap 570 100\nframes 60\ntap 215 390\nframes 240\nscreenshot $out/office-colleague.png\nquit\n" \
