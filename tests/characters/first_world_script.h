@@ -24,7 +24,7 @@ inline std::string NewGameOfTheFirstWorld() {
 }
 
 inline std::string TravelTo(const std::string& place) {
-  return "click 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
+  return "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
          "expect-text PlaceName " + place + "\n";
 }
 

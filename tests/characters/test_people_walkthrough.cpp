@@ -33,7 +33,7 @@ std::string NewGameOfTheFirstWorld() {
 const char* const kContinue = "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n";
 
 std::string TravelTo(const std::string& place) {
-  return "click 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
+  return "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
          "expect-text PlaceName " + place + "\n";
 }
 

@@ -40,7 +40,7 @@ const std::string kContinue = "frames 240\nclick 继续游戏\nframes 240\ntap 6
                               testing_support::readChats() + "click 离开书桌\nframes 60\n";
 
 std::string TravelTo(const std::string& place) {
-  return "click 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
+  return "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n" +
          "expect-text PlaceName " + place + "\n";
 }
 

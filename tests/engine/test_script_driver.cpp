@@ -90,7 +90,7 @@ TEST_F(ScriptDriverTest, DragMovesTheMapByThePointersWay) {
   std::ofstream(dir + "/settings.ini") << "int\t有存档3.0\t1\nstring\t主角\tPipi\n";
   const std::string toTheMap =
       "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
-      "click 离开书桌\nframes 60\nclick 地图\nframes 40\n";
+      "click 离开书桌\nframes 60\ntap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\n";
   // Where the map stands, as dump-tree prints it.
   const auto mapPosition = [&](const std::string& file) {
     std::ifstream in(file);

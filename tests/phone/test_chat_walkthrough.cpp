@@ -40,7 +40,7 @@ TEST(ChatWalkthrough, TheMothersFirstMessageIsReadAnsweredAndRewardedBeforeTheDa
           // Unread, the desk holds the day back.
           "click 离开书桌\nframes 60\nexpect-text * 还有未读的消息呢，先一一回复了再做这个。\n"
           "expect-active MyTablePanel\ntap 640 660\nframes 10\n"
-          "click 手机\nframes 60\nexpect-active HasNewMessage\nclick WechatIcon\nframes 40\n"
+          "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 手机\nframes 60\nexpect-active HasNewMessage\nclick WechatIcon\nframes 40\n"
           "expect-active MessageIsNotCheckedImage\nexpect-text Sketch 皮皮，到。。。\n"
           "click 妈妈\nframes 400\n"
           "expect-text * 已收钱300\nexpect-text MoneyDisplay 400\n"
@@ -59,7 +59,7 @@ TEST(ChatWalkthrough, TheMothersFirstMessageIsReadAnsweredAndRewardedBeforeTheDa
   testing_support::PlayResult again = testing_support::playCampus(
       "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 60\n"
       "expect-text DayText Day2\nexpect-text MoneyDisplay 400\n"
-      "click 手机\nframes 60\nclick WechatIcon\nframes 40\nclick 联系人\nframes 10\n"
+      "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 手机\nframes 60\nclick WechatIcon\nframes 40\nclick 联系人\nframes 10\n"
       "expect-text CharacterName 妈妈\nexpect-text * 好感度:\n",
       dir);
   EXPECT_EQ(again.exitCode, 0) << again.output;

@@ -199,6 +199,61 @@ TEST_F(PhoneFramesTest, TheMapOpenedByTheHubClosesTheWholePhoneAndAnOpenAppGoesW
   EXPECT_FALSE(phone->gameObject().activeSelf());
 }
 
+TEST_F(PhoneFramesTest, TheMapAndThePhoneButtonsAreRefusedWhileEitherIsOpen) {
+  struct Case {
+    const char* name;
+    void (InteractiveManager::*opened)();
+    void (InteractiveManager::*tapped)();  // then, while it is open
+  };
+  const Case cases[] = {
+      {"the phone button over the map", &InteractiveManager::OpenMap,
+       &InteractiveManager::OpenWeChat},
+      {"the map button over the home screen", &InteractiveManager::OpenWeChat,
+       &InteractiveManager::OpenMap},
+      {"the map button over the map", &InteractiveManager::OpenMap, &InteractiveManager::OpenMap},
+  };
+  build(MainCharacterName::Pipi);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (hub->*c.opened)();
+    rt.steps(60);
+    const engine::Handle<GameObject> window = phone->CurrentApp;
+    const bool pullBack = phone->PullBackButton->gameObject().activeSelf();
+    (hub->*c.tapped)();
+    rt.steps(60);
+    // What was open stays as it was: no second window, no pull-back button over the map's close.
+    EXPECT_EQ(phone->CurrentApp.get(), window.get());
+    EXPECT_EQ(phone->PullBackButton->gameObject().activeSelf(), pullBack);
+    EXPECT_EQ(bodyX(), phone->ShownPosition.x);
+    hub->ClosePhoePanel();
+    EXPECT_FALSE(hub->IsUIOperating);
+    rt.steps(60);
+    EXPECT_FALSE(phone->gameObject().activeSelf());
+  }
+}
+
+TEST_F(PhoneFramesTest, TheMapAndThePhoneButtonsAreRefusedWhileALineIsShown) {
+  build(MainCharacterName::Pipi);
+  // A speech box, a pop-up or a notice is a child of the message layer while it shows.
+  engine::Handle<GameObject> line = GameObject::createUi("SpeechBox", &messages->gameObject());
+  for (auto open : {&InteractiveManager::OpenMap, &InteractiveManager::OpenWeChat}) {
+    (hub->*open)();
+    rt.steps(60);
+    EXPECT_FALSE(hub->IsUIOperating);
+    EXPECT_FALSE(phone->gameObject().activeSelf());
+    EXPECT_FALSE(phone->CurrentApp);
+  }
+  // Once the line is gone the buttons open again, a floating notice rising meanwhile or not.
+  line->destroy();
+  rt.step();
+  messages->ShowMessageImmediate("智商+5", MessageColor::Green);
+  ASSERT_TRUE(messages->CheckChild());
+  hub->OpenMap();
+  rt.steps(60);
+  EXPECT_TRUE(hub->IsUIOperating);
+  EXPECT_TRUE(phone->CurrentApp);
+}
+
 TEST_F(PhoneFramesTest, TheHomeButtonClosesTheOpenAppFirstAndThenThePhone) {
   build(MainCharacterName::Xiaohu);
   hub->OpenWeChat();

@@ -72,7 +72,7 @@ TEST(VideoWalkthrough, WatchTodaysVideoSeeWhatItGivesSleepAndFindNewVideos) {
   // the catalogue is read at the load.
   std::ofstream(dir / "settings.ini") << "int\t有存档3.0\t1\nstring\t主角\tXiaohu\n";
   const std::string d = dir.string();
-  const std::string site = "click 手机\nframes 30\nclick BalaIcon\nframes 30\n";
+  const std::string site = "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 手机\nframes 30\nclick BalaIcon\nframes 30\n";
   PlayResult r = play(
       "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
       "click 离开书桌\nframes 60\n" +

@@ -104,11 +104,11 @@ TEST_F(PlatformPlayTest, TheDailyVideoAndTheAdBoxInTheFirstWorld) {
                "click 电脑\nframes 40\nclick 选课系统\nframes 30\nclick 关闭\nframes 30\n" +
                testing_support::readChats() +
                "click 离开书桌\nframes 60\n"
-               "click 地图\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 120\n"
+               "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 120\n"
                "expect-text * 行动力 144\n"
                "click VideoAdButton\nframes 60\n"
                "expect-active StandInVideoAd\n"
-               "click 地图\nframes 40\n"
+               "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\n"
                "expect-inactive MapApp\n"  // the video lies over the world
                "frames 150\nexpect-text VideoCountdown 奖励已发放，可以关闭了\n"
                "click CloseVideoAd\nframes 10\n"
@@ -118,7 +118,7 @@ TEST_F(PlatformPlayTest, TheDailyVideoAndTheAdBoxInTheFirstWorld) {
                "expect-text * 今日已经获得过体力辣！\n"
                "expect-inactive StandInVideoAd\n"
                "frames 120\n"
-               "click 地图\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
+               "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
                "expect-text * 行动力 144\n"
                "click ActionPointAdsOffer\nframes 30\n"
                "expect-text RewardText 你可以通过观看广告获得100行动力\n"

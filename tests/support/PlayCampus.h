@@ -35,7 +35,7 @@ inline PlayResult playCampus(const std::string& script, const std::string& dataD
 // the phone from its button, the chat app from its icon, the first unread conversation opened
 // and left (leaving settles what it gives), again and again, and the phone put away.
 inline std::string readChats(int most = 5) {
-  std::string s = "click 手机\nframes 60\n";
+  std::string s = "frames 60\ntap 640 660\nframes 30\nclick 手机\nframes 60\n";
   for (int i = 0; i < most; ++i)
     s += "click-if WechatIcon\nframes 30\nclick-if MessageIsNotCheckedImage\nframes 60\n"
          "click-if CloseApp\nframes 30\n";

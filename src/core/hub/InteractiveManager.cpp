@@ -159,6 +159,11 @@ struct InteractiveManager::PanelRow {
   float seconds = 0;  // scaling time; 0 shows and hides it at once
   Clicks clicks = Clicks::Both;
   bool stopsPlayer = false;     // opening stops the protagonist first
+  // The phone's and the map's buttons: refused while another panel of the interface is open,
+  // which the phone would slide in over or behind and whose close would clear the busy flag
+  // under it, and while a speech box, an option box or a pop-up is up, which the phone would
+  // cover. A floating notice does not hold them back.
+  bool waitsForScreen = false;
   bool scalesItselfIn = false;  // the panel scales in by itself as it becomes visible
   // Steps before showing or hiding; false stops the operation there.
   bool (InteractiveManager::*beforeOpen)() = nullptr;
@@ -212,11 +217,13 @@ const IM::PanelRow IM::kMap{.name = "phone",
                             .panel = PanelObject<&IM::phonePanel>,
                             .busy = Busy::Ui,
                             .stopsPlayer = true,
+                            .waitsForScreen = true,
                             .show = &IM::ShowPhoneOnMap,
                             .hide = &IM::ClosePhone};
 const IM::PanelRow IM::kWeChat{.name = "phone",
                                .panel = PanelObject<&IM::phonePanel>,
                                .busy = Busy::Ui,
+                               .waitsForScreen = true,
                                .show = &IM::ShowPhone,
                                .hide = &IM::ClosePhone};
 const IM::PanelRow IM::kStudentCard{.name = "student card",
@@ -237,7 +244,17 @@ const IM::PanelRow IM::kExam{.name = "exam panel",
                              .busy = Busy::Exam,
                              .clicks = Clicks::None};
 
+bool InteractiveManager::ScreenIsTaken() const {
+  // By the panels themselves, not by the busy flag: the day's end leaves that flag set at the
+  // next morning's desk, where the phone must open to read the day's messages.
+  for (const PanelRow* row : {&kMap, &kStudentCard, &kSettings, &kBed, &kAds})
+    if (engine::GameObject* panel = row->panel(*this); panel && panel->activeInHierarchy())
+      return true;
+  return MessageManager::Instance && MessageManager::Instance->IsBoxShowing();
+}
+
 void InteractiveManager::Open(const PanelRow& row) {
+  if (row.waitsForScreen && ScreenIsTaken()) return;
   if (row.stopsPlayer) StopPlayer();
   if (row.clicks != Clicks::None) Click();
   if (row.beforeOpen && !(this->*row.beforeOpen)()) return;

@@ -232,6 +232,9 @@ class InteractiveManager : public engine::Component {
   struct PanelRow;
   static const PanelRow kDesk, kBed, kOffice, kThesis, kBooks, kMakeUp, kMap, kWeChat, kStudentCard,
       kSettings, kAds, kExam;
+  // A panel of the busy kind is showing (the phone, the card, the settings, the bed, an ad
+  // box), or a box is up on the message layer.
+  bool ScreenIsTaken() const;
   void Open(const PanelRow& row);
   void Close(const PanelRow& row);
   void ShowPanel(const PanelRow& row, bool shown);

@@ -1,6 +1,7 @@
 #include "core/interface/MessageManager.h"
 
 #include "core/interface/EventPanel.h"
+#include "core/interface/MessageText.h"
 #include "core/interface/Templates.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -107,6 +108,13 @@ void MessageManager::ClearLayer() {
 bool MessageManager::CheckChild() const {
   for (const auto& child : gameObject().children())
     if (!child->destroyPending()) return true;
+  return false;
+}
+
+bool MessageManager::IsBoxShowing() const {
+  for (const auto& child : gameObject().children())
+    if (!child->destroyPending() && child->activeSelf() && !child->getComponent<game::MessageText>())
+      return true;
   return false;
 }
 

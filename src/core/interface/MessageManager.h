@@ -48,6 +48,10 @@ class MessageManager : public engine::Component {
 
   // Whether anything is showing on the layer.
   bool CheckChild() const;
+  // Whether a box is up on the layer: a speech box, an option box or a pop-up, which a panel
+  // opened now would cover or slide in behind. Floating notices do not count: they pass by
+  // themselves and hold nothing up.
+  bool IsBoxShowing() const;
 
   void awake() override;
 

@@ -30,7 +30,7 @@ std::string intro() {
 std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
   return "click 离开书桌\nframes 60\n"
          "expect-text PlaceName 宿舍\n"
-         "click 地图\nframes 40\n"
+         "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\n"
          "click " +
          place +
          "\nframes 10\n"
@@ -43,7 +43,7 @@ std::string dayOut(const std::string& place, const std::string& apAfterTrips) {
          "\n"
          "expect-inactive MapApp\n"
          "tap 200 220\nframes 90\n"
-         "click 地图\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
+         "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick 宿舍\nframes 10\nclick 出发\nframes 120\n"
          "expect-text PlaceName 宿舍\n"
          "expect-text * " +
          apAfterTrips +
@@ -178,14 +178,14 @@ TEST_F(WalkthroughTest, APlayerWhoSpentEveryPointAwayStillGetsHomeToBed) {
       "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n"
       "click 离开书桌\nframes 60\nexpect-text PlaceName 宿舍\n";
   const auto trip = [](const std::string& place) {
-    return "click 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n";
+    return "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick " + place + "\nframes 10\nclick 出发\nframes 120\n";
   };
   for (const char* place :
        {"酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "培训学校", "酒吧", "操场"})
     script += trip(place) + "expect-text PlaceName " + place + "\n";
   // Stranded: a trip to the library is refused for want of points.
   script +=
-      "click 地图\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
+      "tap 640 660\nframes 30\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick 图书馆\nframes 10\nclick 出发\nframes 5\n"
       "expect-text * 行动力不足啦。\nframes 120\nexpect-text PlaceName 操场\n";
   script += "click 关闭\nframes 30\n" + trip("宿舍") +
             "expect-text PlaceName 宿舍\nexpect-text * 行动力 0\n"
