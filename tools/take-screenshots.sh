@@ -27,7 +27,7 @@ play() {
 agreed="int\t同意协议\t1\n"
 
 # Reads the day's chat messages, as a player must before leaving the desk.
-chats="click 手机\nframes 60\n"
+chats="frames 60\ntap 640 660\nframes 30\nclick 手机\nframes 60\n"
 for _ in 1 2 3 4 5; do
   chats+="click-if WechatIcon\nframes 30\nclick-if MessageIsNotCheckedImage\nframes 60\nclick-if CloseApp\nframes 30\n"
 done
@@ -58,7 +58,7 @@ screenshot $out/day-cover.png\nquit\n" "$agreed"
 for world in "Xiaohu 湖边 xiaohu-lakeside" "Feifei 音乐厅 feifei-concert-hall"; do
   set -- $world
   play "$1" "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n${chats}\
-click 离开书桌\nframes 60\nclick 地图\nframes 40\nclick $2\nframes 10\nclick 出发\nframes 120\n\
+click 离开书桌\nframes 60\ntap 640 660\nframes 30\nclick 地图\nframes 40\nclick $2\nframes 10\nclick 出发\nframes 120\n\
 tap 800 220\nframes 20\nscreenshot $out/$3.png\nquit\n" "${agreed}int\t有存档3.0\t1\nstring\t主角\t$1\n"
 done
 # The shop with a goods' detail, then the chat's list and mother's first conversation.
@@ -71,7 +71,7 @@ tap 640 490\nframes 240\ntap 640 360\nframes 120\ntap 640 360\nframes 120\ntap 6
 tap 640 360\nframes 120\ntap 640 360\nframes 120\nscreenshot $out/chat.png\nquit\n" "$agreed"
 
 # The third world's office on its first day, then a colleague's greeting.
-play office "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n${chats}click 离开书桌\nframes 60\n\
+play office "frames 240\nclick 继续游戏\nframes 240\ntap 640 660\nframes 10\n${chats}click 离开书桌\nframes 60\ntap 640 660\nframes 30\n\
 click 地图\nframes 40\nclick 学生活动中心\nframes 10\nclick 出发\nframes 120\n\
 click StudentUnion\nframes 200\nclick StudentUnion\nframes 500\nscreenshot $out/office.png\n\
 tap 570 100\nframes 60\ntap 215 390\nframes 240\nscreenshot $out/office-colleague.png\nquit\n" \
